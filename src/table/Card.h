@@ -1,0 +1,37 @@
+// A playing card. Everything outside the deck and the hand ranking refers to cards by identifier.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Poker::Core {
+
+inline constexpr int kSuitCount = 4;
+inline constexpr int kRankCount = 13;
+inline constexpr int kDeckSize = kSuitCount * kRankCount;
+
+struct Card {
+  enum Suit : int { kSpade, kDiamond, kClub, kHeart };
+  enum Rank : int { kTwo, kThree, kFour, kFive, kSix, kSeven, kEight, kNine, kTen, kJack, kQueen, kKing, kAce };
+
+  int id = 0;  // suit * 13 + rank
+  int suit = kSpade;
+  int rank = kTwo;
+
+  // `id` is 0..51.
+  static constexpr Card FromId(int id) { return {id, id / kRankCount, id % kRankCount}; }
+
+  // The card's text: "Ace of Spade", "10 of Heart".
+  std::string data() const;
+
+  bool operator==(const Card&) const = default;
+};
+
+// The card with that identifier, good for the life of the process; null when there is none.
+const Card* FindCard(int cardId);
+
+// One card per identifier (each 0..51), in the same order.
+std::vector<Card> GetCards(std::span<const int> cardIds);
+
+}  // namespace Poker::Core

@@ -1,0 +1,47 @@
+// Finds and compares poker hands. Every function takes distinct cards in any order, as few as none.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "table/GameRecords.h"
+#include "table/Hand.h"
+
+namespace Poker::Core {
+
+// The code of the best hand in `cards`. Allocates nothing.
+int CalculateSequence(std::span<const Card> cards);
+
+// The best hand in `cards`, with the cards that make it.
+Hand CalculateHand(std::span<const Card> cards);
+
+// Whether `cards` contain that hand, even if they hold a better one. If so, `chosen` receives the cards that make it.
+bool IsARoyalFlush(std::span<const Card> cards, std::vector<Card>* chosen = nullptr);
+bool IsAStraightFlush(std::span<const Card> cards, std::vector<Card>* chosen = nullptr);
+bool IsAFourOfAKind(std::span<const Card> cards, std::vector<Card>* chosen = nullptr);
+bool IsAFullHouse(std::span<const Card> cards, std::vector<Card>* chosen = nullptr);
+bool IsAFlush(std::span<const Card> cards, std::vector<Card>* chosen = nullptr);
+bool IsAStraight(std::span<const Card> cards, std::vector<Card>* chosen = nullptr);
+bool IsAThreeOfAKind(std::span<const Card> cards, std::vector<Card>* chosen = nullptr);
+bool IsATwoPair(std::span<const Card> cards, std::vector<Card>* chosen = nullptr);
+bool IsAPair(std::span<const Card> cards, std::vector<Card>* chosen = nullptr);
+// Every card, the highest first.
+std::vector<Card> PrintHighCard(std::span<const Card> cards);
+
+// 1 when the first hand is better, -1 when the second is, 0 for a tie. Suits never break a tie, and hands of fewer than
+// five cards compare by code alone.
+int CompareHands(const Hand& p1Hand, const Hand& p2Hand);
+
+// The best of at least one hand; the earliest on a tie.
+const PlayerHand& CompareAllHands(std::span<const PlayerHand> playerHands);
+// The best code of at least one.
+int CompareAllHands(const BestPossibleHands& bph);
+
+// The hands that tie for best, in their order. One that was never evaluated wins only if it is the first and none was.
+std::vector<PlayerHand> FindWinners(std::span<const PlayerHand> playerHands);
+
+// Omaha: exactly two hole cards with exactly three board cards, or the two alone while the board has fewer.
+Hand GetBestPossibleHand(std::span<const Card> holeCards, std::span<const Card> board);
+int GetBestPossibleHandSoFar(std::span<const Card> holeCards, std::span<const Card> openCards);
+
+}  // namespace Poker::Core
