@@ -1,0 +1,46 @@
+// What the game flow needs of the app above it: a few things of the screens, and the player's account. Everything else
+// reaches the screens as a table event. A table server, which has neither screens nor a player, only needs
+// GetRandomAIProfile to do anything.
+#pragma once
+
+#include <string>
+
+#include "foundation/AssetsCollection.h"
+#include "foundation/Json.h"
+
+namespace Poker {
+
+class AppShell {
+ public:
+  virtual ~AppShell() = default;
+
+  // ---- Screens
+
+  // Ends the table on the screens; it calls GameManager::OnManualDisconnect.
+  virtual void OnLeaveGame(bool goToMainMenu) = 0;
+  // The table screen's part in leaving: its viewer overlay goes off.
+  virtual void OnManualDisconnect() = 0;
+  // Empties every seat widget.
+  virtual void OnResetPlayers() = 0;
+  // Marks the table's game as started.
+  virtual void OnJoinedLate() = 0;
+  virtual bool gameStarted() const = 0;
+
+  // Wire (once) and unwire the handlers of the private host's start button. Unwiring also hides the button.
+  virtual void SubscribeForceStartGameEvent() = 0;
+  virtual void UnSubscribeForceStartGameEvent() = 0;
+
+  virtual AIPlayerProfile GetRandomAIProfile(bool forOnline) = 0;
+
+  // ---- The player's account, as kept by the services
+
+  // Empty while nobody is signed in.
+  virtual std::string accountID() const = 0;
+  // Statistics: the local player won a pot or a prize; a hand ended.
+  virtual void OnPotWon(int amount) = 0;
+  virtual void OnPlayedGameStat() = 0;
+  // Analytics. `eventData` is an object of texts and numbers.
+  virtual void LogEvent(const std::string& eventName, const Json& eventData) = 0;
+};
+
+}  // namespace Poker
