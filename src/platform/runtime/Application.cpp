@@ -1,0 +1,42 @@
+#include "platform/runtime/Application.h"
+
+#include "platform/runtime/Failure.h"
+#include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/Scene.h"
+
+namespace Poker {
+
+bool Application::isDevelopmentBuild() { return POKER_DEVELOPMENT_BUILD != 0; }
+
+void Application::Shutdown() {
+  Scene& scene = Scene::Current();
+  scene._root.ForEachComponent([](Component& component) { Failure::Contain([&] { component.OnApplicationQuit(); }); });
+  scene.Clear();
+  // One empty frame sends what the components said last and releases what they let go of.
+  FrameLoop::Step(Duration::zero());
+  onShutdown.Raise();
+  _quitRequested = false;
+  _paused = false;
+}
+
+void Application::SetPaused(bool paused) {
+  if (paused == std::exchange(_paused, paused)) return;
+  Scene::Current()._root.ForEachComponent(
+      [paused](Component& component) { Failure::Contain([&] { component.OnApplicationPause(paused); }); });
+}
+
+void Application::OpenUrl(const std::string& url) {
+  if (systemServices != nullptr) systemServices->OpenUrl(url);
+}
+
+void Application::SetClipboardText(const std::string& text) {
+  if (systemServices != nullptr) systemServices->SetClipboardText(text);
+}
+
+std::string Application::ClipboardText() { return systemServices != nullptr ? systemServices->ClipboardText() : ""; }
+
+void Application::KeepScreenAwake(bool awake) {
+  if (systemServices != nullptr) systemServices->KeepScreenAwake(awake);
+}
+
+}  // namespace Poker

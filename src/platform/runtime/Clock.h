@@ -1,0 +1,52 @@
+// The one clock of the process. It moves only when the frame loop steps it, so everything that waits or animates
+// runs just as well in real time as on a test's stepped time.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+namespace Poker {
+
+using namespace std::chrono_literals;
+
+// Points and spans of time as the clock keeps them: whole numbers, so that sums are exact.
+using Duration = std::chrono::microseconds;
+
+// What a wait or an animation takes as its length: `500ms`, `2s` and `0.25s` all convert to it.
+using Seconds = std::chrono::duration<double>;
+
+constexpr Duration ToDuration(Seconds seconds) { return std::chrono::round<Duration>(seconds); }
+
+// Game time follows the time scale; real time does not.
+enum class TimeBase { Scaled, Unscaled };
+
+class Clock {
+ public:
+  // Time from the start of the process to the start of this frame.
+  static Duration Now(TimeBase base = TimeBase::Scaled) { return base == TimeBase::Scaled ? _now : _unscaledNow; }
+
+  // Length of this frame.
+  static Seconds Delta(TimeBase base = TimeBase::Scaled) { return base == TimeBase::Scaled ? _delta : _unscaledDelta; }
+
+  static std::uint64_t frameCount() { return _frameCount; }
+
+  static double timeScale() { return _timeScale; }
+  static void setTimeScale(double scale);
+
+  // The calendar time. It starts at the system's and then moves with the frames.
+  static std::chrono::system_clock::time_point UtcNow();
+  static void SetUtcNow(std::chrono::system_clock::time_point now);
+
+ private:
+  friend class FrameLoop;
+  static void Tick(Duration elapsed);
+
+  static inline Duration _now{};
+  static inline Duration _unscaledNow{};
+  static inline Duration _delta{};
+  static inline Duration _unscaledDelta{};
+  static inline std::uint64_t _frameCount = 0;
+  static inline double _timeScale = 1.0;
+};
+
+}  // namespace Poker

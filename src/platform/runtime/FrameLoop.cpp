@@ -1,0 +1,56 @@
+#include "platform/runtime/FrameLoop.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/runtime/Failure.h"
+#include "platform/runtime/Scene.h"
+#include "platform/runtime/Timer.h"
+#include "platform/runtime/Tween.h"
+
+namespace Poker {
+namespace {
+
+std::vector<std::shared_ptr<void>> toRelease;
+
+void RaiseContained(const Event<>& event) {
+  Failure::Contain([&] { event.Raise(); });
+}
+
+}  // namespace
+
+void FrameLoop::Step(Duration elapsed) {
+  Clock::Tick(elapsed);
+  Scene& scene = Scene::Current();
+  scene.BeginFrame();
+  RaiseContained(onPoll);
+  scene.ForEachRunning([](Component& component) { component.Update(); });
+  Timer::FireDue();
+  Tween::UpdateAll();
+  scene.ForEachRunning([](Component& component) { component.AfterUpdate(); });
+  RaiseContained(onAfterUpdate);
+  RaiseContained(onFrameEnd);
+  while (!toRelease.empty()) std::exchange(toRelease, {}).clear();
+  scene.ReleaseDestroyed();
+}
+
+Duration FrameLoop::NextFrameLength(Duration longest) {
+  // Keeps time moving when something waits for one frame after another.
+  constexpr Duration kZeroWaitFrame = 1ms;
+
+  const Duration untilTimer = Timer::TimeUntilNext().value_or(longest);
+  return std::min(longest, untilTimer > Duration::zero() ? untilTimer : kZeroWaitFrame);
+}
+
+void FrameLoop::Advance(Seconds span, Duration longestFrame) {
+  Duration left = ToDuration(span);
+  do {
+    const Duration frame = NextFrameLength(std::min(left, longestFrame));
+    Step(frame);
+    left -= frame;
+  } while (left > Duration::zero());
+}
+
+void FrameLoop::ReleaseLater(std::shared_ptr<void> object) { toRelease.push_back(std::move(object)); }
+
+}  // namespace Poker

@@ -1,0 +1,55 @@
+// Random numbers fit to deal cards: a ChaCha20 stream under a 256-bit key from the system's entropy.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Poker {
+
+class Random {
+ public:
+  // Keyed from the system's entropy, or from the seed given to `SeedAll`.
+  Random() = default;
+  // Always gives the same sequence.
+  explicit Random(std::uint64_t seed);
+
+  // The process-wide source. Main thread only.
+  static Random& Shared();
+
+  // For tests: from now on every generator without a seed of its own, old or new, is repeatable.
+  // No seed returns them to entropy.
+  static void SeedAll(std::optional<std::uint64_t> seed);
+
+  // `bytes` of system entropy in hexadecimal, for secrets and identifiers. Never repeatable.
+  static std::string SecureToken(std::size_t bytes);
+
+  // Unbiased in [0, bound), and in [low, high). An empty range gives its lower bound.
+  int Next(int bound) { return Next(0, bound); }
+  int Next(int low, int high);
+
+  // In [0, 1), and in [low, high).
+  double NextDouble();
+  double Range(double low, double high) { return low + (high - low) * NextDouble(); }
+
+  // What the standard library asks of a generator.
+  using result_type = std::uint32_t;
+  static constexpr result_type min() { return 0; }
+  static constexpr result_type max() { return UINT32_MAX; }
+  result_type operator()();
+
+ private:
+  void SetKey(std::uint64_t seed, std::uint64_t stream);
+  void Rekey();
+
+  std::array<std::uint64_t, 4> _key{};
+  std::array<result_type, 128> _block{};
+  std::size_t _left = 0;
+  std::uint64_t _blockCount = 0;
+  // The `SeedAll` call that the key stems from.
+  std::uint64_t _seeding = 0;
+  bool _hasOwnSeed = false;
+};
+
+}  // namespace Poker

@@ -1,0 +1,76 @@
+#include "platform/runtime/Settings.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace Poker {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kHighestPort = 65535;
+
+// An empty variable counts as unset.
+std::string Text(const char* name, const std::string& fallback = "") {
+  const char* const value = std::getenv(name);
+  return value != nullptr && *value != '\0' ? value : fallback;
+}
+
+int Number(const char* name, int fallback, int lowest, int highest) {
+  const std::string text = Text(name);
+  if (text.empty()) return fallback;
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < lowest || value > highest) {
+    throw std::invalid_argument(fmt::format("{} must be a whole number from {} to {}", name, lowest, highest));
+  }
+  return value;
+}
+
+bool Flag(const char* name) { return Number(name, 0, 0, 1) == 1; }
+
+std::string Url(const char* name, const std::string& fallback) {
+  std::string url = Text(name, fallback);
+  while (url.ends_with('/')) url.pop_back();
+  return url;
+}
+
+Settings::Role ReadRole() {
+  const std::string role = Text("POKER_ROLE", "client");
+  if (role == "client") return Settings::Role::Client;
+  if (role == "server") return Settings::Role::Server;
+  throw std::invalid_argument("POKER_ROLE must be client or server");
+}
+
+fs::path StandardDataDir() { return fs::path(Text("XDG_DATA_HOME", Text("HOME", ".") + "/.local/share")) / "poker"; }
+
+// Beside the program in a build folder, under share/ once installed.
+fs::path ShippedAssetsDir() {
+  std::error_code error;
+  const fs::path programDir = fs::read_symlink("/proc/self/exe", error).parent_path();
+  const fs::path beside = programDir / "assets";
+  return fs::exists(beside, error) ? beside : programDir.parent_path() / "share/poker/assets";
+}
+
+}  // namespace
+
+Settings& Settings::Get() {
+  static Settings settings = FromEnvironment();
+  return settings;
+}
+
+Settings Settings::FromEnvironment() {
+  Settings settings;
+  settings.role = ReadRole();
+  settings.log = Flag("POKER_LOG") || settings.role == Role::Server;
+  settings.dataDir = Text("POKER_DATA_DIR", StandardDataDir());
+  settings.assetsDir = Text("POKER_ASSETS_DIR", ShippedAssetsDir());
+  settings.backendUrl = Url("POKER_BACKEND_URL", "http://127.0.0.1:8470");
+  settings.port = Number("POKER_PORT", 7777, 0, kHighestPort);
+  return settings;
+}
+
+}  // namespace Poker

@@ -1,0 +1,40 @@
+// A callback that waits for a time on the clock. Every wait of the runtime is one of these.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "platform/runtime/Clock.h"
+
+namespace Poker {
+
+// Fires in the first frame in which its delay has passed, and never in the frame that started it. Timers due in the
+// same frame fire by due time, then in the order they were started. Destroying a timer stops it.
+class Timer {
+ public:
+  Timer() = default;
+  Timer(const Timer&) = delete;
+  Timer& operator=(const Timer&) = delete;
+  ~Timer() { Stop(); }
+
+  // Replaces what the timer was waiting for. The callback may restart or destroy the timer.
+  void Start(Seconds delay, std::function<void()> callback, TimeBase base = TimeBase::Scaled);
+  void Stop();
+  bool isRunning() const { return _callback != nullptr; }
+
+  // Real time until the next timer of the process is due; nothing when none will ever be.
+  static std::optional<Duration> TimeUntilNext();
+
+ private:
+  friend class FrameLoop;
+  static void FireDue();
+  static void FireDue(TimeBase base);
+
+  std::function<void()> _callback;
+  TimeBase _base = TimeBase::Scaled;
+  Duration _due{};
+  std::uint64_t _startFrame = 0;
+};
+
+}  // namespace Poker
