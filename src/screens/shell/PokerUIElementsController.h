@@ -1,0 +1,121 @@
+// The app shell: the root of the screens. It starts the app, switches between the screens, routes the back key and
+// relays the table events. Each section below has its source file, named Shell<topic>.cpp.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "flow/AppShell.h"
+#include "foundation/GameModes.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Event.h"
+#include "platform/runtime/Timer.h"
+#include "screens/shell/Fade.h"
+#include "services/ServiceScreens.h"
+
+namespace Poker {
+
+class ChatScreenUIElement;
+class GamePlayScreenUIElement;
+class GameRulesScreenUIElement;
+class LoginScreenUIElement;
+class MainMenuScreenElement;
+class PauseScreenUIElement;
+class SignUpScreenUIElement;
+
+class PokerUIElementsController : public Singleton<PokerUIElementsController>, public AppShell, public ServiceScreens {
+ public:
+  // `screens` is the tree of layouts/Main, in a panel. It must outlive this component.
+  explicit PokerUIElementsController(UI::Element& screens);
+
+  // ---- StartUp
+
+  void Login();
+  void OnLogout();
+  void OnLowMemory();
+  void QuitNow();
+
+  // ---- Screens
+
+  // Without `tween` the menu appears at once, and does not become the active screen.
+  void ShowMainMenu(bool tween);
+  // The profile screen.
+  void ShowLoginScreen();
+  void TogglePauseScreen(bool show);
+  void ToggleChatScreen(bool show);
+  void ShowGameRules();
+  void HideGameRules();
+  void ShowBlackOverlay(Seconds time, std::function<void()> onComplete = {});
+  void HideBlackOverlay(Seconds time, std::function<void()> onComplete = {});
+
+  void UpdateMainMenuProfileData();
+  void CloseBetPanel();
+  void ToggleShowFriendsPanel(bool show);
+  void TogglePauseScreenAddFundsButton(bool show);
+  void InitializeIAPItems(const std::vector<Sdk::StoreProduct>& products) override;
+  // The image of an avatar index; one that names no picture gives the first.
+  const std::string& GetProfileSprite(int id) const;
+
+  GamePlayScreenUIElement& gamePlayScreenUIElement() const { return _gamePlayScreenUIElement; }
+  PauseScreenUIElement& pauseScreenUIElement() const { return _pauseScreenUIElement; }
+  bool isChatWindowOpen() const;
+  bool isShowingGameScene() const;
+  bool isShowingMainMenuScene() const;
+
+  // ---- Tables: going to one and leaving it
+
+  // False when the table was not set up.
+  bool PlayOffline(RuleMode mode);
+  // Asks first.
+  void LeaveGame();
+  void OnLeaveGame(bool goToMainMenu) override;
+  void OnResetPlayers() override;
+  void OnJoinedLate() override { _gameStarted = true; }
+  bool gameStarted() const override { return _gameStarted; }
+  void SubscribeForceStartGameEvent() override;
+  void UnSubscribeForceStartGameEvent() override;
+
+  AIPlayerProfile GetRandomAIProfile(bool forOnline) override;
+  void ReturnRandomAIProfile(std::string playerName, int avatarID, bool forOnline);
+  void ResetAIProfiles();
+  std::string GetRandomPlayerName() const;
+
+  // ---- Relay: from the table events to the table screen
+
+  // To be called before a table is set up. Calling it again doubles nothing.
+  void SubscribeAllGameEvents();
+  void UnsubscribeAllGameEvents();
+  void AssignLocalPlayer(int seatIdValue);
+
+  // ---- Rating
+
+  void Rate();
+  void ShowRateUsRequestDialog();
+  void RateNow();
+
+ private:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+
+  // Runs `step` after a time that ignores the time scale.
+  void After(Seconds delay, std::function<void()> step) const;
+
+  SignUpScreenUIElement& _signUpScreenUIElement;
+  MainMenuScreenElement& _mainMenuScreenElement;
+  LoginScreenUIElement& _loginScreenElement;
+  GameRulesScreenUIElement& _gameRulesScreenUIElement;
+  GamePlayScreenUIElement& _gamePlayScreenUIElement;
+  ChatScreenUIElement& _chatScreenUIElement;
+  PauseScreenUIElement& _pauseScreenUIElement;
+  Fade _blackOverlayPanel;
+
+  std::vector<AIPlayerProfile> _aiPlayerProfilesToUse;
+  std::vector<AIPlayerProfile> _onlinePlayerProfilesToUse;
+
+  bool _gameStarted = false;
+};
+
+}  // namespace Poker
