@@ -1,0 +1,49 @@
+// The small motions and sounds that the table screen and its seats have in common.
+#pragma once
+
+#include <functional>
+
+#include "foundation/AudioClips.h"
+#include "platform/runtime/Tween.h"
+#include "platform/ui/Label.h"
+
+namespace Poker::TableEffects {
+
+inline constexpr Seconds kCountTime = 1s;
+inline constexpr Seconds kChipFlightTime = 1s;
+inline constexpr float kChipsLandVolume = 0.4F;
+
+void Play(AudioClips clip, float volume = 1);
+// For the player's own taps and another seat's win.
+void VibrateLightly();
+// For the start of the player's turn.
+void VibrateFirmly();
+
+// A label that counts from one number to another. Whatever is asked of it last wins, so a count that is still running
+// never overwrites a newer amount.
+class Counter {
+ public:
+  explicit Counter(UI::Label& label) : _label(&label) {}
+
+  void Count(int from, int to, Seconds duration = kCountTime);
+  void Set(int value);
+  void Clear();
+  UI::Label& label() const { return *_label; }
+
+ private:
+  UI::Label* _label;
+  Tween _count;
+};
+
+// Grows `element` from nothing to its full size.
+Tween PopIn(UI::Element& element, Seconds duration);
+
+// Moves `child` under `parent` without moving it on screen, then flies it to its place there.
+void ReParent(UI::Element& child, UI::Element& parent, Seconds duration, std::function<void()> onComplete);
+
+// Flies `chips` to `destination`, where they vanish with a clink and `onLanded` runs. When `owner` ends first they
+// just vanish.
+void FlyChips(UI::Element& chips, UI::Element& destination, CancellationToken owner,
+              std::function<void()> onLanded = {});
+
+}  // namespace Poker::TableEffects
