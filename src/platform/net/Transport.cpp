@@ -1,0 +1,118 @@
+#include "platform/net/Transport.h"
+
+#include <enet/enet.h>
+#include <fcntl.h>
+
+#include <algorithm>
+#include <span>
+
+namespace Poker::Net {
+namespace {
+
+constexpr std::size_t kChannels = 1;
+constexpr std::size_t kMaxWaitingBytes = 4 * Transport::kMaxPacketBytes;
+// As good as never: ENet's clock arithmetic holds for up to a day.
+constexpr enet_uint32 kHalfADayMs = 12 * 60 * 60 * 1000;
+
+std::optional<ENetAddress> ToAddress(const Endpoint& endpoint) {
+  ENetAddress address{.host = ENET_HOST_ANY, .port = endpoint.port};
+  if (enet_address_set_host_ip(&address, endpoint.address.c_str()) != 0) return std::nullopt;
+  return address;
+}
+
+// Leaves ENet nothing to do by the wall clock but resend.
+void SwitchOffTimers(ENetPeer& peer) {
+  enet_peer_timeout(&peer, ENET_PEER_TIMEOUT_LIMIT, kHalfADayMs, kHalfADayMs);
+  enet_peer_ping_interval(&peer, kHalfADayMs);
+}
+
+}  // namespace
+
+struct Transport::Host {
+  static std::unique_ptr<Host> Create(const ENetAddress* address, std::size_t maxPeers) {
+    static const bool initialized = enet_initialize() == 0;
+    if (!initialized) return nullptr;
+    auto host = std::make_unique<Host>();
+    host->enet.reset(enet_host_create(address, maxPeers, kChannels, 0, 0));
+    if (!host->enet) return nullptr;
+    host->enet->maximumPacketSize = kMaxPacketBytes;
+    host->enet->maximumWaitingData = kMaxWaitingBytes;
+    fcntl(host->enet->socket, F_SETFD, FD_CLOEXEC);
+    host->backlogs.resize(maxPeers);
+    return host;
+  }
+
+  std::span<ENetPeer> peers() const { return {enet->peers, enet->peerCount}; }
+
+  // Declared first: destroying the host frees its packets, which count themselves out here.
+  std::vector<std::size_t> backlogs;
+  std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> enet{nullptr, &enet_host_destroy};
+};
+
+std::unique_ptr<Transport> Transport::Listen(const Endpoint& endpoint, std::size_t maxPeers) {
+  const auto address = ToAddress(endpoint);
+  auto host = address ? Host::Create(&*address, maxPeers) : nullptr;
+  if (!host) return nullptr;
+  return std::unique_ptr<Transport>(new Transport(std::move(host)));
+}
+
+std::unique_ptr<Transport> Transport::Connect(const Endpoint& endpoint) {
+  const auto address = ToAddress(endpoint);
+  auto host = address ? Host::Create(nullptr, 1) : nullptr;
+  ENetPeer* server = host ? enet_host_connect(host->enet.get(), &*address, kChannels, 0) : nullptr;
+  if (server == nullptr) return nullptr;
+  SwitchOffTimers(*server);
+  enet_host_flush(host->enet.get());
+  return std::unique_ptr<Transport>(new Transport(std::move(host)));
+}
+
+Transport::Transport(std::unique_ptr<Host> host) : _host(std::move(host)) {}
+
+Transport::~Transport() = default;
+
+std::optional<Transport::Event> Transport::Poll() {
+  ENetEvent event;
+  if (enet_host_service(_host->enet.get(), &event, 0) <= 0) return std::nullopt;
+  const Peer peer = event.peer->incomingPeerID;
+  if (event.type == ENET_EVENT_TYPE_CONNECT) {
+    SwitchOffTimers(*event.peer);
+    // The throttle would narrow the send window whenever one round trip takes longer than the last. The handshake
+    // compares this value, so it can only change now.
+    event.peer->packetThrottleDeceleration = 0;
+    return Event{Event::Kind::Opened, peer, {}};
+  }
+  if (event.type == ENET_EVENT_TYPE_DISCONNECT) return Event{Event::Kind::Closed, peer, {}};
+
+  const std::unique_ptr<ENetPacket, decltype(&enet_packet_destroy)> packet(event.packet, &enet_packet_destroy);
+  return Event{Event::Kind::Packet, peer, Bytes(packet->data, packet->data + packet->dataLength)};
+}
+
+void Transport::Send(Peer peer, ByteView packet) {
+  ENetPacket* queued = enet_packet_create(packet.data(), packet.size(), ENET_PACKET_FLAG_RELIABLE);
+  if (queued == nullptr) return;
+  // ENet frees a reliable packet when it is acknowledged or its peer is dropped.
+  queued->userData = &++_host->backlogs[peer];
+  queued->freeCallback = [](ENetPacket* freed) { --*static_cast<std::size_t*>(freed->userData); };
+  if (enet_peer_send(&_host->peers()[peer], 0, queued) != 0) enet_packet_destroy(queued);
+}
+
+void Transport::Flush() { enet_host_flush(_host->enet.get()); }
+
+void Transport::Drop(Peer peer) { enet_peer_reset(&_host->peers()[peer]); }
+
+std::size_t Transport::Backlog(Peer peer) const { return _host->backlogs[peer]; }
+
+bool Transport::awaitsAcknowledgement() const {
+  return std::ranges::any_of(_host->peers(), [](ENetPeer& peer) {
+    return peer.state != ENET_PEER_STATE_DISCONNECTED && !enet_list_empty(&peer.sentReliableCommands);
+  });
+}
+
+std::uint16_t Transport::localPort() const {
+  ENetAddress address{};
+  return enet_socket_get_address(_host->enet->socket, &address) == 0 ? address.port : 0;
+}
+
+int Transport::descriptor() const { return _host->enet->socket; }
+
+}  // namespace Poker::Net

@@ -1,0 +1,70 @@
+// Reliable, ordered packets over UDP. The transport only carries bytes: it never decides that a peer is gone, because
+// its notion of time is the wall clock and every time-out of the game reads the runtime's clock instead.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/net/Wire.h"
+
+namespace Poker::Net {
+
+// An IPv4 address in dotted form and a UDP port. A server listens everywhere on "0.0.0.0" and on a free port with 0.
+struct Endpoint {
+  std::string address = "127.0.0.1";
+  std::uint16_t port = 0;
+};
+
+class Transport {
+ public:
+  // A slot for one remote side, free for another after Drop or a Closed event.
+  using Peer = std::size_t;
+
+  struct Event {
+    enum class Kind { Opened, Packet, Closed };
+    Kind kind;
+    Peer peer;
+    Bytes packet;
+  };
+
+  static constexpr std::size_t kMaxPacketBytes = 256 * 1024;
+  // The slot of the server on a transport made by Connect.
+  static constexpr Peer kServerPeer = 0;
+
+  // Both give nothing when the address is malformed or no socket can be had.
+  static std::unique_ptr<Transport> Listen(const Endpoint& endpoint, std::size_t maxPeers);
+  static std::unique_ptr<Transport> Connect(const Endpoint& endpoint);
+
+  ~Transport();
+
+  // The next thing that happened, without waiting. Also resends what has not been acknowledged.
+  std::optional<Event> Poll();
+
+  // Queues a packet; Flush and Poll put it on the wire.
+  void Send(Peer peer, ByteView packet);
+  void Flush();
+
+  // Forgets a peer at once and tells it nothing.
+  void Drop(Peer peer);
+
+  // Packets queued for the peer or not yet acknowledged by it.
+  std::size_t Backlog(Peer peer) const;
+
+  // True while something may need resending, so that Poll should be called again soon even if nothing arrives.
+  bool awaitsAcknowledgement() const;
+
+  std::uint16_t localPort() const;
+
+  // The socket, for a loop that wants to sleep until it is readable.
+  int descriptor() const;
+
+ private:
+  struct Host;
+  explicit Transport(std::unique_ptr<Host> host);
+
+  std::unique_ptr<Host> _host;
+};
+
+}  // namespace Poker::Net
