@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <sstream>
 #include <stdexcept>
 
 namespace Poker {
@@ -38,6 +39,13 @@ std::string Url(const char* name, const std::string& fallback) {
   return url;
 }
 
+std::vector<std::string> List(const char* name) {
+  std::vector<std::string> items;
+  std::istringstream text(Text(name));
+  for (std::string item; std::getline(text, item, ',');) items.push_back(item);
+  return items;
+}
+
 Settings::Role ReadRole() {
   const std::string role = Text("POKER_ROLE", "client");
   if (role == "client") return Settings::Role::Client;
@@ -68,7 +76,14 @@ Settings Settings::FromEnvironment() {
   settings.log = Flag("POKER_LOG") || settings.role == Role::Server;
   settings.dataDir = Text("POKER_DATA_DIR", StandardDataDir());
   settings.assetsDir = Text("POKER_ASSETS_DIR", ShippedAssetsDir());
-  settings.backendUrl = Url("POKER_BACKEND_URL", "http://127.0.0.1:8470");
+  settings.servicesHost = Text("POKER_SERVICES_HOST", "127.0.0.1");
+  settings.servicesPort = Number("POKER_SERVICES_PORT", 8470, 0, kHighestPort);
+  settings.servicesDir = Text("POKER_SERVICES_DIR", StandardDataDir().string() + "-services");
+  settings.remoteConfigFile = Text("POKER_REMOTE_CONFIG", settings.assetsDir / "remote-config.json");
+  settings.backendUrl = Url("POKER_BACKEND_URL", fmt::format("http://127.0.0.1:{}", settings.servicesPort));
+  settings.timeUrl = Url("POKER_TIME_URL", "");
+  settings.secondAdGameId = Text("POKER_SECOND_AD_GAME_ID");
+  settings.adTestDevices = List("POKER_AD_TEST_DEVICES");
   settings.port = Number("POKER_PORT", 7777, 0, kHighestPort);
   return settings;
 }

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace Poker {
 
@@ -22,6 +23,19 @@ struct Settings {
 
   // The root of the player backend's API, without a closing slash.
   std::string backendUrl;
+  // The time service; empty when the backend is that too.
+  std::string timeUrl;
+
+  // Half of the launches use this game at the engine's advert network, when it is set.
+  std::string secondAdGameId;
+  // The advertising identifiers of the devices that are sent test adverts.
+  std::vector<std::string> adTestDevices;
+
+  // Where poker-services listens, keeps its data and reads the remote configuration.
+  std::string servicesHost;
+  int servicesPort = 0;
+  std::filesystem::path servicesDir;
+  std::filesystem::path remoteConfigFile;
 
   // The UDP port of a table server.
   int port = 0;
