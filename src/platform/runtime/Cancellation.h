@@ -6,6 +6,10 @@
 
 namespace Poker {
 
+// Thrown by code that finds, between two waits, that its owner has gone. It unwinds like any exception, but is not
+// reported as a failure when nobody catches it.
+struct OperationCancelled {};
+
 // A view of a cancellation source, which may outlive it. The empty token is never cancelled.
 class CancellationToken {
  public:
