@@ -34,4 +34,7 @@ const Card* FindCard(int cardId);
 // One card per identifier (each 0..51), in the same order.
 std::vector<Card> GetCards(std::span<const int> cardIds);
 
+// The hole cards followed by the board: seven cards once the river is out.
+std::vector<Card> GetSevenCards(std::span<const int> holeCardIds, std::span<const int> boardIds);
+
 }  // namespace Poker::Core

@@ -1,4 +1,5 @@
-// Finds and compares poker hands. Every function takes distinct cards in any order, as few as none.
+// Finds and compares poker hands. A set of cards is up to nine distinct cards in any order, so at most one suit can
+// make a flush.
 #pragma once
 
 #include <span>

@@ -56,6 +56,7 @@ class Player {
   bool CanAct() const { return IsContending() && !_hasGoneAllIn; }
   // A seat that buys in during a hand becomes active without having cards.
   bool IsDealtIn() const { return _active && !_cardsInHand.empty(); }
+  bool HoldsBuyIn() const { return _handAmount >= GameUtils::tableRule.buyIn; }
 
   // Moves `value` from the stack into the bet. The whole stack or more is an all-in for the stack.
   BetResult Bet(int value, int round);

@@ -1,0 +1,44 @@
+// The odds calculator's cards and hand classes. Unlike the table's, a card here can be unknown, the Ace is rank 1, and
+// a higher hand class is a better hand.
+#pragma once
+
+#include <string>
+
+namespace Poker::Odds {
+
+enum class Rank { Ace = 1, Two, Three, Four, Five, Six, Seven, Eight, Nine, Ten, Jack, Queen, King };
+
+enum class Suit { Spades, Clubs, Hearts, Diamonds };
+
+enum class PokerHand {
+  HighCard,
+  Pair,
+  TwoPair,
+  ThreeOfAKind,
+  Straight,
+  Flush,
+  FullHouse,
+  FourOfAKind,
+  StraightFlush,
+  RoyalFlush,
+};
+
+inline constexpr int kRankCount = 13;
+inline constexpr int kSuitCount = 4;
+inline constexpr int kPokerHandCount = 10;
+
+struct Card {
+  // An unknown card.
+  constexpr Card() = default;
+  constexpr Card(Rank r, Suit s) : rank(r), suit(s), isKnown(true) {}
+
+  // "Ace of Spades"
+  std::string ToString() const;
+  bool operator==(const Card&) const = default;
+
+  Rank rank{};
+  Suit suit = Suit::Spades;
+  bool isKnown = false;
+};
+
+}  // namespace Poker::Odds
