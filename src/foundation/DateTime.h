@@ -1,0 +1,33 @@
+// A date and time as read off a clock on the wall, with no time zone attached, and its texts.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Poker {
+
+using DateTime = std::chrono::local_time<std::chrono::milliseconds>;
+
+// The runtime clock's calendar time in the device's time zone.
+DateTime LocalNow();
+
+// Reads an ISO 8601 date and time such as "2026-03-01T18:30:05.25+05:30" as it is written: an offset is dropped.
+std::optional<DateTime> ParseDateTime(std::string_view text);
+
+// `pattern` is that of strftime, whose names and short forms follow the process's locale.
+std::string FormatDateTime(DateTime dt, const char* pattern);
+
+namespace ExtensionUtils {
+
+// "3 days ago", by the first calendar field in which now is ahead of the event; no field borrows from another. When
+// there is none, the event's date and time and " ago".
+std::string ElapsedTime(DateTime dtEvent);
+
+// "2026/03/01, 06:30:05 PM" and "2026/03/01, 18:30:05".
+inline std::string ToFormat12h(DateTime dt) { return FormatDateTime(dt, "%Y/%m/%d, %I:%M:%S %p"); }
+inline std::string ToFormat24h(DateTime dt) { return FormatDateTime(dt, "%Y/%m/%d, %H:%M:%S"); }
+
+}  // namespace ExtensionUtils
+}  // namespace Poker
