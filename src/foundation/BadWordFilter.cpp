@@ -22,7 +22,8 @@ std::string StarMatches(std::string_view text, const RE2& pattern) {
   std::string cleaned;
   std::size_t copied = 0;
   re2::StringPiece match;
-  for (std::size_t from = 0; from < text.size() && pattern.Match(text, from, text.size(), RE2::UNANCHORED, &match, 1);) {
+  for (std::size_t from = 0;
+       from < text.size() && pattern.Match(text, from, text.size(), RE2::UNANCHORED, &match, 1);) {
     const auto start = static_cast<std::size_t>(match.data() - text.data());
     cleaned += text.substr(copied, start - copied);
     cleaned += BadWordFilter::ProfanityFilter::StarCensoredMatch(text.substr(start, match.size()));
@@ -47,7 +48,9 @@ std::pair<bool, std::string> BadWordFilter::EvaluateText(std::string_view text) 
   return {ContainsBadWord(text), SharedFilter().CleanTextProfanity(text)};
 }
 
-bool BadWordFilter::ContainsBadWord(std::string_view text) { return SharedFilter().ValidateTextContainsProfanity(text); }
+bool BadWordFilter::ContainsBadWord(std::string_view text) {
+  return SharedFilter().ValidateTextContainsProfanity(text);
+}
 
 std::vector<std::string> BadWordFilter::GetBlackList() {
   // clang-format off
@@ -65,7 +68,8 @@ std::vector<std::string> BadWordFilter::GetBlackList() {
 
 bool BadWordFilter::ProfanityFilter::ValidateTextContainsProfanity(std::string_view text) const {
   RequireText(text);
-  return std::ranges::any_of(BlackListWords, [text](const auto& word) { return RE2::PartialMatch(text, Compile(word)); });
+  return std::ranges::any_of(BlackListWords,
+                             [text](const auto& word) { return RE2::PartialMatch(text, Compile(word)); });
 }
 
 std::string BadWordFilter::ProfanityFilter::CleanTextProfanity(std::string_view text) const {

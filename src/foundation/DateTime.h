@@ -2,19 +2,11 @@
 #pragma once
 
 #include <chrono>
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace Poker {
 
-using DateTime = std::chrono::local_time<std::chrono::milliseconds>;
-
-// The runtime clock's calendar time in the device's time zone.
-DateTime LocalNow();
-
-// Reads an ISO 8601 date and time such as "2026-03-01T18:30:05.25+05:30" as it is written: an offset is dropped.
-std::optional<DateTime> ParseDateTime(std::string_view text);
+using DateTime = std::chrono::local_seconds;
 
 // `pattern` is that of strftime, whose names and short forms follow the process's locale.
 std::string FormatDateTime(DateTime dt, const char* pattern);

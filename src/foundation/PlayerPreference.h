@@ -139,7 +139,9 @@ class PlayerPreference final : public Component {
   // ---- Texts
 
   static std::string shareUrlAvailablePlatformsMessage() { return GetText("shareUrlAvailablePlatformsMessage", ""); }
-  static void setShareUrlAvailablePlatformsMessage(std::string_view value) { SetText("shareUrlAvailablePlatformsMessage", value); }
+  static void setShareUrlAvailablePlatformsMessage(std::string_view value) {
+    SetText("shareUrlAvailablePlatformsMessage", value);
+  }
 
   static std::string gameConfig() { return GetText("gameConfig", ""); }
   static void setGameConfig(std::string_view value) { SetText("gameConfig", value); }

@@ -36,6 +36,8 @@ class Clock {
   // The calendar time. It starts at the system's and then moves with the frames.
   static std::chrono::system_clock::time_point UtcNow();
   static void SetUtcNow(std::chrono::system_clock::time_point now);
+  // The same as the device's wall clock shows it.
+  static std::chrono::local_seconds LocalNow();
 
  private:
   friend class FrameLoop;

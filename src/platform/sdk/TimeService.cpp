@@ -2,7 +2,6 @@
 
 #include <re2/re2.h>
 
-#include <ctime>
 #include <nlohmann/json.hpp>
 
 #include "platform/net/Http.h"
@@ -10,18 +9,7 @@
 #include "platform/runtime/Settings.h"
 
 namespace Poker::Sdk {
-namespace {
-
 using namespace std::chrono;
-
-ClockTime DeviceLocalTime() {
-  const std::time_t now = system_clock::to_time_t(Clock::UtcNow());
-  std::tm local{};
-  localtime_r(&now, &local);
-  return ClockTime(seconds(now + local.tm_gmtoff));
-}
-
-}  // namespace
 
 std::optional<ClockTime> ParseClockTime(std::string_view text) {
   static const RE2 kPattern(
@@ -38,14 +26,14 @@ Async<ClockTime> RequestNetworkTime() {
   const Net::HttpRequest request{.url = (settings.timeUrl.empty() ? settings.backendUrl : settings.timeUrl) +
                                         "/api/timezone/Asia/Kolkata"};
   const Net::HttpResponse response = co_await Net::Http::Send(request);
-  if (!response.succeeded()) co_return DeviceLocalTime();
+  if (!response.succeeded()) co_return Clock::LocalNow();
 
   const auto answer = nlohmann::json::parse(response.body, nullptr, /*allow_exceptions=*/false);
   if (const auto text = answer.find("datetime"); text != answer.end() && text->is_string()) {
     if (const auto time = ParseClockTime(text->get<std::string>())) co_return *time;
   }
   Log::Error("Failed to parse the DateTime string.");
-  co_return DeviceLocalTime();
+  co_return Clock::LocalNow();
 }
 
 }  // namespace Poker::Sdk
