@@ -1,0 +1,199 @@
+// A betting round: whose turn it is, the five actions, and when the round is over.
+#include <algorithm>
+#include <utility>
+
+#include "platform/runtime/Random.h"
+#include "table/Game.h"
+
+namespace Poker::Core {
+namespace {
+
+using Action = GameUtils::ActionStates;
+
+constexpr std::chrono::milliseconds kShortestThought = 3s;
+constexpr std::chrono::milliseconds kLongestThought = 5s;
+
+std::chrono::milliseconds DrawThinkingTime() {
+  return std::chrono::milliseconds(Random::Shared().Next(int{kShortestThought.count()}, int{kLongestThought.count()}));
+}
+
+}  // namespace
+
+std::optional<TurnOptions> Game::openTurn() const { return _awaitingAction ? std::optional(_turn) : std::nullopt; }
+
+void Game::SetTurn() {
+  _currentTurnId = GetNext(_currentTurnId);
+  if (_currentTurnId == kNoSeat) {  // The blinds or a departure left nobody with a decision to make.
+    EndTheGameEarly();
+    return;
+  }
+
+  const Player& seat = Seat(_currentTurnId);
+  const bool isComputer = seat.isAI();
+  _turn = OptionsFor(seat, _levels, _bigBlind, IsBigBlindPreFlop(seat));
+  _awaitingAction = true;
+  const GameEventRow row{.eventType = GameEvent::SetTurn,
+                         .playerId = _currentTurnId,
+                         .amount = _turn.callAmount,
+                         .oldHandAmount = _turn.minBet,
+                         .newHandAmount = _turn.maxBet,
+                         .newBetAmount = seat.betAmount(),
+                         .canCheck = _turn.canCheck,
+                         .canRaise = _turn.canRaise,
+                         .canCall = _turn.canCall};
+  StartTimer();
+  TriggerEvent(row);
+  if (isComputer) OnPlayBot();
+}
+
+bool Game::IsBigBlindPreFlop(const Player& seat) const { return _round == kPreFlop && seat.seatId() == _bigBlindId; }
+
+// The thinking shares the turn timer's source, so a decision never outlives its turn.
+Task Game::OnPlayBot() {
+  // The computer has no all-in of its own: it calls with whatever it has.
+  if (!_turn.canCheck) _turn.canCall = true;
+  co_await Delay(DrawThinkingTime(), _timerTokenSource);
+
+  Player& seat = Seat(_currentTurnId);
+  seat.DetermineConfidenceWithHandCards(*_oddsCalculator, GameUtils::CheatingAI ? _communityCards : BoardAt(_round));
+  switch (const Decision decision = Decide(seat, _turn, _round); decision.action) {
+    case Action::Raise:
+      co_return OnRaise(decision.raiseAmount);
+    case Action::Call:
+      co_return OnCall();
+    case Action::Check:
+      co_return OnCheck();
+    default:
+      co_return OnFold();
+  }
+}
+
+Task Game::Call() {
+  Player* seat = TakeTurn();
+  if (seat == nullptr) co_return;
+
+  if (_levels.currentHighestBet == 0) _levels.currentHighestBet = _bigBlind;
+  const int owed = GameUtils::IsFoldOrAllIn() ? seat->handAmount() : _levels.currentHighestBet - seat->betAmount();
+  GameEventRow row = PlaceBet(GameEvent::Call, *seat, owed);
+  if (seat->hasGoneAllIn()) row.eventType = GameEvent::AllIn;
+  seat->SetLastAction(Action::Call);
+  co_await FinishAction(row);
+}
+
+Task Game::Check() {
+  Player* seat = TakeTurn();
+  if (seat == nullptr) co_return;
+
+  if (!IsBigBlindPreFlop(*seat)) seat->Check();
+  seat->SetLastAction(Action::Check);
+  const GameEventRow row{.eventType = GameEvent::Check, .playerId = seat->seatId()};
+  co_await FinishAction(row);
+}
+
+Task Game::Fold() {
+  // The last contender has nobody to give the pot up to.
+  if (_awaitingAction && Seat(_currentTurnId).IsContending() && CountSeats(&Player::IsContending) == 1) {
+    co_return co_await Check();
+  }
+
+  Player* seat = TakeTurn();
+  if (seat == nullptr) co_return;
+
+  Forfeit(*seat);
+  seat->SetLastAction(Action::Fold);
+  const GameEventRow row{.eventType = GameEvent::Fold, .playerId = seat->seatId()};
+  co_await FinishAction(row);
+}
+
+Task Game::Raise(int raiseAmount) {
+  if (raiseAmount <= 0 || raiseAmount < _levels.currentHighestBet) co_return co_await Call();
+
+  Player* seat = TakeTurn();
+  if (seat == nullptr) co_return;
+
+  GameEventRow row = PlaceBet(GameEvent::Raise, *seat, raiseAmount - seat->betAmount());
+  if (seat->betAmount() == raiseAmount) _levels.RaiseTo(raiseAmount);
+  ReopenBetting();
+  if (seat->hasGoneAllIn()) row.eventType = GameEvent::AllIn;
+  seat->SetLastAction(seat->hasGoneAllIn() ? Action::AllIn : Action::Raise);
+  co_await FinishAction(row);
+}
+
+Task Game::AllIn() {
+  Player* seat = TakeTurn();
+  if (seat == nullptr) co_return;
+
+  const GameEventRow row = PlaceBet(GameEvent::AllIn, *seat, seat->handAmount());
+  if (_levels.currentHighestBet == 0) {  // An opening bet counts as a big blind at least, and must be answered.
+    _levels.currentHighestBet = _bigBlind;
+    ReopenBetting();
+  }
+  if (seat->betAmount() > _levels.currentHighestBet) {
+    _levels.RaiseTo(seat->betAmount());
+    ReopenBetting();
+  }
+  seat->SetLastAction(Action::AllIn);
+  co_await FinishAction(row);
+}
+
+// Spends the turn's one action. Returns the seat to act, or null when no action is awaited.
+Player* Game::TakeTurn() {
+  if (!std::exchange(_awaitingAction, false)) return nullptr;
+  StopTimer();
+  return &Seat(_currentTurnId);
+}
+
+// Moves up to `amount` from the stack into the bet and the open pot, and returns the row that reports it.
+GameEventRow Game::PlaceBet(GameEvent eventType, Player& seat, int amount) {
+  const Player::BetResult bet = seat.Bet(amount, _round);
+  _currentPot.amount += bet.putIn;
+  std::vector<int>& eligible = _currentPot.eligibilePlayerIds;
+  if (std::ranges::find(eligible, seat.seatId()) == eligible.end()) eligible.push_back(seat.seatId());
+  if (bet.allIn) _allInThisRound.push_back(seat.seatId());
+
+  return {.eventType = eventType,
+          .playerId = seat.seatId(),
+          .amount = bet.putIn,
+          .oldHandAmount = bet.handAmount + bet.putIn,
+          .newHandAmount = bet.handAmount,
+          .oldBetAmount = bet.betAmount - bet.putIn,
+          .newBetAmount = bet.betAmount};
+}
+
+void Game::ReopenBetting() {
+  for (Player& seat : _players) seat.DidntPlayTheRound();
+}
+
+// Gives the turn away once the table has had time to show the action.
+Task Game::FinishAction(GameEventRow row) {
+  Seat(_currentTurnId).PlayedTheRound();
+  TriggerEvent(row);
+  co_await Delay(WAITTIME, _cancellationTokenSource);
+  EndTurn();
+}
+
+void Game::EndTurn() {
+  TriggerEvent({.eventType = GameEvent::EndTurn, .playerId = _currentTurnId, .canCheck = _timer <= 0});
+
+  const int ableToAct = CountSeats(&Player::CanAct);
+  if (ableToAct == 1 && _allInThisRound.empty()) {  // Nobody is left to bet against, and there is no bet to answer.
+    CloseCurrentPot();
+    EndTheGameEarly();
+  } else if (!IsRoundOver()) {
+    SetTurn();
+  } else if (ableToAct >= 2) {
+    FinishRound();
+  } else {
+    EndTheGameEarly();
+  }
+}
+
+// Every seat that can act has done so since the last raise, and their bets match. All-in seats are not waited for.
+bool Game::IsRoundOver() const {
+  const auto first = std::ranges::find_if(_players, &Player::CanAct);
+  return std::all_of(first, _players.end(), [first](const Player& seat) {
+    return !seat.CanAct() || (seat.playedThisRound() && seat.betAmount() == first->betAmount());
+  });
+}
+
+}  // namespace Poker::Core
