@@ -82,9 +82,14 @@ Settings Settings::FromEnvironment() {
   settings.remoteConfigFile = Text("POKER_REMOTE_CONFIG", settings.assetsDir / "remote-config.json");
   settings.backendUrl = Url("POKER_BACKEND_URL", fmt::format("http://127.0.0.1:{}", settings.servicesPort));
   settings.timeUrl = Url("POKER_TIME_URL", "");
+  settings.edgegapRequestId = Text("POKER_DEBUG_REQUEST_ID");
   settings.secondAdGameId = Text("POKER_SECOND_AD_GAME_ID");
   settings.adTestDevices = List("POKER_AD_TEST_DEVICES");
   settings.port = Number("POKER_PORT", 7777, 0, kHighestPort);
+  settings.hostingUrl = Url("POKER_HOSTING_URL", settings.backendUrl);
+  settings.hostingToken = Text("POKER_HOSTING_TOKEN");
+  settings.selfDeleteUrl = Text("ARBITRIUM_DELETE_URL");
+  settings.selfDeleteToken = Text("ARBITRIUM_DELETE_TOKEN");
   return settings;
 }
 

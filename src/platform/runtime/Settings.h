@@ -26,6 +26,9 @@ struct Settings {
   // The time service; empty when the backend is that too.
   std::string timeUrl;
 
+  // The deployment that the debugging aids try the hosting API on.
+  std::string edgegapRequestId;
+
   // Half of the launches use this game at the engine's advert network, when it is set.
   std::string secondAdGameId;
   // The advertising identifiers of the devices that are sent test adverts.
@@ -39,6 +42,13 @@ struct Settings {
 
   // The UDP port of a table server.
   int port = 0;
+
+  // The hosting vendor's REST API, and the secret that authorises requests to it.
+  std::string hostingUrl;
+  std::string hostingToken;
+  // How a table server has itself deleted. The hosting vendor sets these two.
+  std::string selfDeleteUrl;
+  std::string selfDeleteToken;
 };
 
 }  // namespace Poker
