@@ -22,6 +22,8 @@ class AppShell {
   virtual void OnManualDisconnect() = 0;
   // Empties every seat widget.
   virtual void OnResetPlayers() = 0;
+  // Marks the widget of that seat as the local player's.
+  virtual void AssignLocalPlayer(int seatId) = 0;
   // Marks the table's game as started.
   virtual void OnJoinedLate() = 0;
   virtual bool gameStarted() const = 0;

@@ -86,7 +86,7 @@ class PokerUIElementsController : public Singleton<PokerUIElementsController>, p
   // To be called before a table is set up. Calling it again doubles nothing.
   void SubscribeAllGameEvents();
   void UnsubscribeAllGameEvents();
-  void AssignLocalPlayer(int seatIdValue);
+  void AssignLocalPlayer(int seatIdValue) override;
 
   // ---- Rating
 
