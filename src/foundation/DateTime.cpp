@@ -25,18 +25,20 @@ std::string FormatDateTime(DateTime dt, const char* pattern) {
   return {text.data(), std::strftime(text.data(), text.size(), pattern, &fields)};
 }
 
-std::string ExtensionUtils::ElapsedTime(DateTime dtEvent) {
-  static constexpr std::pair<int std::tm::*, const char*> kUnits[] = {
-      {&std::tm::tm_year, "year"}, {&std::tm::tm_mon, "month"},  {&std::tm::tm_mday, "day"},
-      {&std::tm::tm_hour, "hour"}, {&std::tm::tm_min, "minute"}, {&std::tm::tm_sec, "second"},
-  };
-  const std::tm now = CalendarFields(Clock::LocalNow());
+std::string FormatTimeAgo(DateTime dtEvent, DateTime dtNow, const TimeUnitNames& units) {
+  static constexpr std::array kFields{&std::tm::tm_year, &std::tm::tm_mon, &std::tm::tm_mday,
+                                      &std::tm::tm_hour, &std::tm::tm_min, &std::tm::tm_sec};
+  const std::tm now = CalendarFields(dtNow);
   const std::tm event = CalendarFields(dtEvent);
-  for (const auto& [field, unit] : kUnits) {
-    const int difference = now.*field - event.*field;
-    if (difference > 0) return fmt::format("{} {}{} ago", difference, unit, difference == 1 ? "" : "s");
+  for (std::size_t i = 0; i < kFields.size(); ++i) {
+    const int difference = now.*kFields[i] - event.*kFields[i];
+    if (difference > 0) return fmt::format("{} {}{} ago", difference, units[i], difference == 1 ? "" : "s");
   }
   return FormatDateTime(dtEvent, "%x %R ago");
+}
+
+std::string ExtensionUtils::ElapsedTime(DateTime dtEvent) {
+  return FormatTimeAgo(dtEvent, Clock::LocalNow(), {"year", "month", "day", "hour", "minute", "second"});
 }
 
 }  // namespace Poker

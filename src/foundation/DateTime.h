@@ -1,6 +1,7 @@
 // A date and time as read off a clock on the wall, with no time zone attached, and its texts.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <string>
 
@@ -10,6 +11,12 @@ using DateTime = std::chrono::local_seconds;
 
 // `pattern` is that of strftime, whose names and short forms follow the process's locale.
 std::string FormatDateTime(DateTime dt, const char* pattern);
+
+// The words for a year, a month, a day, an hour, a minute and a second.
+using TimeUnitNames = std::array<const char*, 6>;
+
+// The text of ExtensionUtils::ElapsedTime for any present moment, in any words.
+std::string FormatTimeAgo(DateTime dtEvent, DateTime dtNow, const TimeUnitNames& units);
 
 namespace ExtensionUtils {
 

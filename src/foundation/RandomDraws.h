@@ -15,10 +15,10 @@ inline Random rng;
 
 // Fisher-Yates from the end.
 template <std::ranges::random_access_range List>
-void Shuffle(List& list) {
+void Shuffle(List& list, Random& generator = rng) {
   const auto first = std::ranges::begin(list);
   for (int n = static_cast<int>(std::ranges::size(list)); n > 1; --n) {
-    std::ranges::iter_swap(first + rng.Next(n), first + (n - 1));
+    std::ranges::iter_swap(first + generator.Next(n), first + (n - 1));
   }
 }
 
