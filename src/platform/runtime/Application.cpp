@@ -39,4 +39,8 @@ void Application::KeepScreenAwake(bool awake) {
   if (systemServices != nullptr) systemServices->KeepScreenAwake(awake);
 }
 
+void Application::Vibrate(float strength, Seconds duration) {
+  if (systemServices != nullptr) systemServices->Vibrate(strength, duration);
+}
+
 }  // namespace Poker

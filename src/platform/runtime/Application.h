@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/Event.h"
 
 namespace Poker {
@@ -15,6 +16,8 @@ class SystemServices {
   virtual void SetClipboardText(const std::string& text) = 0;
   virtual std::string ClipboardText() = 0;
   virtual void KeepScreenAwake(bool awake) = 0;
+  // `strength` is from 0 to 1. Most desktops have no motor.
+  virtual void Vibrate(float /*strength*/, Seconds /*duration*/) {}
 };
 
 class Application {
@@ -39,6 +42,7 @@ class Application {
   static void SetClipboardText(const std::string& text);
   static std::string ClipboardText();
   static void KeepScreenAwake(bool awake);
+  static void Vibrate(float strength, Seconds duration);
 
   static inline SystemServices* systemServices = nullptr;
 
