@@ -1,0 +1,171 @@
+#include "platform/device/Window.h"
+
+#include <thread>
+
+#include "platform/device/AssetResources.h"
+#include "platform/device/DeviceSystem.h"
+#include "platform/device/Input.h"
+#include "platform/device/MixerAudio.h"
+#include "platform/device/Presenter.h"
+#include "platform/device/Renderer.h"
+#include "platform/device/Sdl.h"
+#include "platform/runtime/Failure.h"
+#include "platform/runtime/FrameLoop.h"
+#include "platform/ui/Panel.h"
+
+namespace Poker::Device {
+namespace {
+
+using NativeWindow = Owned<SDL_Window, SDL_DestroyWindow>;
+using RealClock = std::chrono::steady_clock;
+
+constexpr PixelSize kSmallestWindow{225, 400};
+
+NativeWindow OpenWindow(const Subsystem& video, const std::string& title, PixelSize size) {
+  if (!video.running()) throw SdlError("Cannot reach a display");
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  NativeWindow window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                       size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window) throw SdlError("Cannot open a window");
+  SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.width, kSmallestWindow.height);
+  SDL_EnableScreenSaver();
+  return window;
+}
+
+}  // namespace
+
+struct Window::State {
+  State(const std::string& title, PixelSize size) : window(OpenWindow(video, title, size)) { Measure(); }
+
+  void Measure();
+  void Handle(const SDL_Event& event);
+  void HandleWindowEvent(const SDL_WindowEvent& event);
+  void SetInBackground(bool inBackground);
+  void Draw();
+
+  Subsystem video{SDL_INIT_VIDEO};
+  NativeWindow window;
+  std::unique_ptr<Presenter> presenter = Presenter::For(window.get());
+  std::unique_ptr<SystemServices> system = OpenDeviceSystem();
+  std::unique_ptr<AudioOutput> audio = OpenMixerAudio();
+  AssetResources resources;
+  Renderer renderer{resources};
+  UI::Panel panel{resources};
+  WindowSpace space{Viewport({})};
+  UI::DrawList painted;
+  UI::DrawList shown;
+  Frame frame;
+  bool mustDraw = true;  // Even if the panel has not changed.
+};
+
+void Window::State::Measure() {
+  const PixelSize pixels = presenter->size();
+  if (pixels == space.viewport.screen()) return;
+  int points = 0;
+  SDL_GetWindowSize(window.get(), &points, nullptr);
+  space = {Viewport(pixels), static_cast<float>(pixels.width) / static_cast<float>(std::max(1, points))};
+  panel.setSize(space.viewport.canvasSize());
+  mustDraw = true;
+}
+
+void Window::State::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      Application::Quit();
+      break;
+    case SDL_WINDOWEVENT:
+      HandleWindowEvent(event.window);
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERFOREGROUND:
+      SetInBackground(event.type == SDL_APP_WILLENTERBACKGROUND);
+      break;
+    case SDL_APP_LOWMEMORY:
+      Application::onLowMemory.Raise();
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      presenter->Invalidate();
+      mustDraw = true;
+      break;
+    default:
+      DeliverInput(event, space, panel);
+  }
+}
+
+void Window::State::HandleWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+      SetInBackground(true);
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      SetInBackground(false);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      panel.PointerCancel();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      presenter->Invalidate();
+      mustDraw = true;
+      break;
+    default:
+      break;
+  }
+}
+
+void Window::State::SetInBackground(bool inBackground) {
+  panel.PointerCancel();
+  mustDraw = true;
+  Application::SetPaused(inBackground);
+}
+
+// A change that nobody can see, as in a hidden screen, leaves the draw list as it was.
+void Window::State::Draw() {
+  if (!mustDraw && !panel.needsRedraw()) return;
+  panel.Paint(painted);
+  if (!std::exchange(mustDraw, false) && painted == shown) return;
+  std::swap(painted, shown);
+  renderer.Render(shown, space.viewport, frame);
+  presenter->Present(frame);
+}
+
+Window::Window(const std::string& title, PixelSize size) : _state(std::make_unique<State>(title, size)) {}
+
+Window::~Window() { Application::Shutdown(); }
+
+UI::Panel& Window::panel() { return _state->panel; }
+
+void Window::Run() {
+  auto frameStart = RealClock::now();
+  auto nextFrame = frameStart;
+  while (!Application::quitRequested()) {
+    if (Application::isPaused() && !Application::runInBackground) {
+      // Game time stands still while the program sleeps; the calendar does not.
+      SDL_WaitEvent(nullptr);
+      frameStart = RealClock::now();
+      Clock::SetUtcNow(std::chrono::system_clock::now());
+    }
+    const auto elapsed = std::chrono::duration_cast<Duration>(RealClock::now() - frameStart);
+    frameStart += elapsed;
+    RunFrame(elapsed);
+
+    nextFrame = std::max(nextFrame + Duration(1s) / std::max(1, Application::targetFrameRate), RealClock::now());
+    std::this_thread::sleep_until(nextFrame);
+  }
+}
+
+void Window::RunFrame(Duration elapsed) {
+  State& state = *_state;
+  for (SDL_Event event; SDL_PollEvent(&event) != 0;) Failure::Contain([&] { state.Handle(event); });
+  state.Measure();
+  FrameLoop::Step(elapsed);
+  Failure::Contain([&state] {
+    state.panel.Update();
+    OfferTextInput(state.space, state.panel);
+    if (!Application::isPaused()) state.Draw();
+  });
+}
+
+}  // namespace Poker::Device
