@@ -37,7 +37,8 @@ Glyph GlyphAtlas::Pack(const GlyphCoverage& coverage) {
   constexpr Pixel kEveryChannel = 0x01010101;
   auto value = coverage.values.begin();
   for (int y = 0; y < coverage.height; ++y) {
-    for (int x = 0; x < coverage.width; ++x) _page->At(_shelfX + kRim + x, _shelfY + kRim + y) = *value++ * kEveryChannel;
+    for (int x = 0; x < coverage.width; ++x)
+      _page->At(_shelfX + kRim + x, _shelfY + kRim + y) = *value++ * kEveryChannel;
   }
   ++_page->revision;
 

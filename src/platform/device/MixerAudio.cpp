@@ -22,7 +22,9 @@ int ToVolume(float gain) { return static_cast<int>(std::lround(std::clamp(gain, 
 class MixerAudio final : public AudioOutput {
  public:
   // Every clip is mono, and a mono mix halves the memory that they take once decoded.
-  MixerAudio() : _isOpen(_audio.running() && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kSamplesPerBuffer, nullptr, 0) == 0) {
+  MixerAudio()
+      : _isOpen(_audio.running() &&
+                Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kSamplesPerBuffer, nullptr, 0) == 0) {
     if (!_isOpen) return;
     Mix_AllocateChannels(kChannelCount);
     current = this;

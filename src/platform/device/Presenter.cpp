@@ -35,9 +35,9 @@ class GpuPresenter final : public Presenter {
     for (const Batch& batch : frame.batches) {
       const FrameVertex& first = frame.triangles[batch.begin][0];
       constexpr int kStride = sizeof(FrameVertex);
-      SDL_RenderGeometryRaw(_renderer.get(), batch.texture ? Upload(batch.texture) : nullptr, &first.position.x, kStride,
-                            reinterpret_cast<const SDL_Color*>(first.rgba.data()), kStride, &first.uv.x, kStride,
-                            static_cast<int>(3 * (batch.end - batch.begin)), nullptr, 0, 0);
+      SDL_RenderGeometryRaw(_renderer.get(), batch.texture ? Upload(batch.texture) : nullptr, &first.position.x,
+                            kStride, reinterpret_cast<const SDL_Color*>(first.rgba.data()), kStride, &first.uv.x,
+                            kStride, static_cast<int>(3 * (batch.end - batch.begin)), nullptr, 0, 0);
     }
     SDL_RenderPresent(_renderer.get());
   }

@@ -26,7 +26,9 @@ void Blend(Pixel source, Pixel& destination) {
 }
 
 Pixel Modulate(Pixel texel, Pixel tint) {
-  const auto channel = [=](int shift) { return ((texel >> shift & 0xff) * ((tint >> shift & 0xff) + 1) >> 8) << shift; };
+  const auto channel = [=](int shift) {
+    return ((texel >> shift & 0xff) * ((tint >> shift & 0xff) + 1) >> 8) << shift;
+  };
   return channel(24) | channel(16) | channel(8) | channel(0);
 }
 

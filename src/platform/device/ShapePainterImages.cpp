@@ -40,11 +40,13 @@ void ShapePainter::operator()(const UI::ImageShape& image) const {
   Rect rect = image.rect;
   if (_isAligned) {
     const Vec2 pixels = rect.size() * _pixelsPerUnit.x;
-    const Vec2 size = Vec2{std::max(1.0F, std::round(pixels.x)), std::max(1.0F, std::round(pixels.y))} / _pixelsPerUnit.x;
+    const Vec2 size =
+        Vec2{std::max(1.0F, std::round(pixels.x)), std::max(1.0F, std::round(pixels.y))} / _pixelsPerUnit.x;
     const Vec2 corner = Snap(rect.center() - size / 2);
     rect = {corner.x, corner.y, size.x, size.y};
   }
-  Paint paint = ImagePaint(image.image, {rect.width / image.source.width, rect.height / image.source.height}, image.tint);
+  Paint paint =
+      ImagePaint(image.image, {rect.width / image.source.width, rect.height / image.source.height}, image.tint);
   paint.toUv = paint.toUv * Mapping(rect, image.source);
   FillBox(RoundedBox(rect, image.radii, _pixelsPerUnit.x), paint);
 }
