@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "flow/TableRecords.h"
-#include "platform/runtime/Task.h"
 #include "screens/shell/UIScreenElement.h"
 #include "screens/table/TableEffects.h"
 #include "screens/table/UIPlayerProfile.h"
@@ -116,7 +115,8 @@ class GamePlayScreenUIElement : public UIScreenElement {
   static void ToggleBanner(bool show);
   // Runs `step` after `delay`, unless the table is cleared first.
   void Later(Seconds delay, std::function<void()> step);
-  void SeatPlayer(const Core::PlayerDetail& detail);
+  // Gives the player's record to the widget at their place. Null for a spectator, who has none.
+  UIPlayerProfile* SeatPlayer(const Core::PlayerDetail& detail);
   void HideTurnIndicators();
   void ClearBoard();
 
@@ -141,9 +141,12 @@ class GamePlayScreenUIElement : public UIScreenElement {
                      bool cancelQuits);
   // Tells a player who is no longer at the table why; the answer leads to the menu.
   static void ShowPartingAlert(const std::string& message);
+  // False when the player cannot pay for another hand, and has been sent away.
+  static bool CheckLocalFunds(int stack);
   void RedrawPlayer(const GameUtils::PlayerState& state, Core::GameplayState phase);
   void RedrawHand(const GameUtils::PlayerState& state, Core::GameplayState phase) const;
   void RedrawMarkers(const Core::GameData& data) const;
+  void RedrawTurn(const Core::GameData& data);
 
   UI::Element* _chatButton = nullptr;
   UI::Element* _communityCardsElement = nullptr;

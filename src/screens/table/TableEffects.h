@@ -10,8 +10,6 @@
 namespace Poker::TableEffects {
 
 inline constexpr Seconds kCountTime = 1s;
-inline constexpr Seconds kChipFlightTime = 1s;
-inline constexpr float kChipsLandVolume = 0.4F;
 
 void Play(AudioClips clip, float volume = 1);
 // For the player's own taps and another seat's win.
@@ -35,15 +33,20 @@ class Counter {
   Tween _count;
 };
 
+void SetScale(UI::Element& element, double scale);
+// Shifts `element` from its place in the layout so that its top left corner lies on a point of the panel.
+void PlaceAt(UI::Element& element, UI::Vec2 onScreen);
 // Grows `element` from nothing to its full size.
-Tween PopIn(UI::Element& element, Seconds duration);
+void PopIn(UI::Element& element, Seconds duration);
+// Widens a card from its edge, like one being turned face up.
+void TurnOver(UI::Element& card);
 
 // Moves `child` under `parent` without moving it on screen, then flies it to its place there.
 void ReParent(UI::Element& child, UI::Element& parent, Seconds duration, std::function<void()> onComplete);
 
-// Flies `chips` to `destination`, where they vanish with a clink and `onLanded` runs. When `owner` ends first they
-// just vanish.
-void FlyChips(UI::Element& chips, UI::Element& destination, CancellationToken owner,
-              std::function<void()> onLanded = {});
+// Flies `chips` to `destination`, where they vanish with a clink and `onLanded` runs.
+void FlyChips(UI::Element& chips, UI::Element& destination, std::function<void()> onLanded = {});
+// Chips on their way to `destination` vanish without landing.
+void StopChips(UI::Element& destination);
 
 }  // namespace Poker::TableEffects

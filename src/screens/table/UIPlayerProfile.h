@@ -8,7 +8,6 @@
 
 #include "flow/TableRecords.h"
 #include "foundation/GameUtils.h"
-#include "platform/runtime/Task.h"
 #include "screens/table/TableEffects.h"
 #include "screens/table/UICard.h"
 #include "table/PlayerDetail.h"
@@ -25,6 +24,8 @@ class UIPlayerProfile {
   // The place on screen, 0..5, counted clockwise from the local player.
   int id() const { return _id; }
   const Core::PlayerDetail& PlayerDetail() const { return _playerDetail; }
+  // Also known for a player who was seated without a record.
+  const std::string& playerName() const;
   bool IsLocalPlayer() const { return _isLocalPlayer; }
   bool Checked() const { return _checked; }
   int BetAmount() const { return _betAmount; }
@@ -90,17 +91,19 @@ class UIPlayerProfile {
  private:
   void SetLit(bool lit);
   void SetFolded(bool folded);
-  void ShowWager(const std::string& action, const PlacedBet& bet, int shownBefore);
+  void OfferAsFriend(UI::Element& button);
+  void PostBlind(const PlacedBet& bet);
+  void ShowWager(const std::string& action, const PlacedBet& bet, int countBetFrom);
   void FlyFromDeck(UI::Element& card) const;
   void HideCardBacks();
-  Task CollectWinnings(int amount, int oldHandAmount, int newHandAmount);
+  void CollectWinnings(int amount, int oldHandAmount, int newHandAmount);
   void PlayWinAnimation();
 
   GamePlayScreenUIElement& _screen;
   UI::Element& _root;
   UI::Element& _profilePhoto;
   UI::Element* _inviteButton;
-  UI::Label& _playerName;
+  UI::Label& _nameLabel;
   UI::Element& _dealerIcon;
   UI::Element& _sbIcon;
   UI::Element& _bbIcon;
