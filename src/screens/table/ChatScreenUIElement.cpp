@@ -9,6 +9,7 @@
 #include "screens/shell/PokerUIElementsController.h"
 #include "screens/table/ChatText.h"
 #include "screens/table/GamePlayScreenUIElement.h"
+#include "foundation/SoundManager.h"
 
 namespace Poker {
 namespace {
@@ -33,7 +34,7 @@ void ChatScreenUIElement::OnChildrenLoaded() {
 }
 
 void ChatScreenUIElement::ListPresets() {
-  const AssetsCollection& assets = Facade::assetCollection();
+  const AssetsCollection& assets = *Facade::assetCollection();
   auto& list = Get<UI::ScrollView>("ChatPresetsScrollView");
   for (int index = 0; const std::string& preset : assets.chatPresets) {
     UI::Element& item = list.Add(UI::Instantiate(assets.chatItemPresetItem));
@@ -43,13 +44,13 @@ void ChatScreenUIElement::ListPresets() {
 }
 
 void ChatScreenUIElement::SendChatMessage() {
-  TableEffects::Play(AudioClips::ButtonClick);
+  SoundManager::Play(AudioClips::ButtonClick);
   const std::string text = ChatText::Clean(_chatTextField->value());
   if (text.empty()) return;
   _chatTextField->setValue({});
 
   if (GameUtils::isOnlineGame()) {
-    GameManager::instance()->OnSendTextChat(text);
+    GameManager::instance->OnSendTextChat(text);
     return;
   }
   PokerUIElementsController& shell = *Facade::pokerUIElementsController();
@@ -59,24 +60,24 @@ void ChatScreenUIElement::SendChatMessage() {
 }
 
 void ChatScreenUIElement::SendChatMessagePreset(int presetChatId) {
-  TableEffects::Play(AudioClips::ButtonClick);
+  SoundManager::Play(AudioClips::ButtonClick);
   if (GameUtils::isOnlineGame() && !std::exchange(_sentPresetMessage, true)) {
-    GameManager::instance()->OnSendPresetChat(presetChatId);
+    GameManager::instance->OnSendPresetChat(presetChatId);
     Schedule(kPresetInterval, [this] { _sentPresetMessage = false; });
   }
   ToggleOpenChatPresets(false);
 }
 
 void ChatScreenUIElement::ToggleOpenChatPresets(bool show) {
-  TableEffects::Play(AudioClips::ButtonClick);
+  SoundManager::Play(AudioClips::ButtonClick);
   _chatPresetsPanel->setDisplayed(show);
   _showingChatPresetsPanel = show;
 }
 
 void ChatScreenUIElement::OnReceivedTextChat(int playerID, const std::string& message) {
-  const AssetsCollection& assets = Facade::assetCollection();
+  const AssetsCollection& assets = *Facade::assetCollection();
   const auto* seat = Facade::pokerUIElementsController()->gamePlayScreenUIElement().GetUIPlayerProfile(playerID);
-  const bool isOwn = GameManager::instance()->IsLocalPlayer(playerID);
+  const bool isOwn = GameManager::instance->IsLocalPlayer(playerID);
 
   UI::Element& line =
       _chatPanelScrollView->Add(UI::Instantiate(isOwn ? assets.chatItemLocalPlayer : assets.chatItemOppPlayer));

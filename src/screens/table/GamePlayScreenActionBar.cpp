@@ -9,6 +9,7 @@
 #include "screens/shell/PokerUIElementsController.h"
 #include "screens/table/GamePlayScreenUIElement.h"
 #include "toolkit/DialogBox.h"
+#include "foundation/SoundManager.h"
 
 namespace Poker {
 namespace {
@@ -18,7 +19,7 @@ constexpr float kStartClickVolume = 0.75F;
 
 void AcknowledgeTap() {
   TableEffects::VibrateLightly();
-  TableEffects::Play(AudioClips::ButtonClick);
+  SoundManager::Play(AudioClips::ButtonClick);
 }
 
 // Unlike std::clamp it takes crossed bounds, which a turn that allows no raise may have.
@@ -118,25 +119,25 @@ void GamePlayScreenUIElement::HideGameButtonInPreGame() {
 
 void GamePlayScreenUIElement::OnCall() {
   AcknowledgeTap();
-  GameManager::instance()->OnCalled();
+  GameManager::instance->OnCalled();
   ToggleLocalPlayerControls(false);
 }
 
 void GamePlayScreenUIElement::OnCheck() {
   AcknowledgeTap();
-  GameManager::instance()->OnChecked();
+  GameManager::instance->OnChecked();
   ToggleLocalPlayerControls(false);
 }
 
 void GamePlayScreenUIElement::OnFold() {
   AcknowledgeTap();
-  GameManager::instance()->OnFolded();
+  GameManager::instance->OnFolded();
   ToggleLocalPlayerControls(false);
 }
 
 void GamePlayScreenUIElement::RaiseAllIn() {
   AcknowledgeTap();
-  GameManager::instance()->RaiseAllIn();
+  GameManager::instance->RaiseAllIn();
   ToggleLocalPlayerControls(false);
 }
 
@@ -168,10 +169,10 @@ void GamePlayScreenUIElement::OnRaiseSliderChange(int value) {
 
 void GamePlayScreenUIElement::OnRaiseConfirm() {
   AcknowledgeTap();
-  GameManager::instance()->OnRaised(_currentRaiseValue);
+  GameManager::instance->OnRaised(_currentRaiseValue);
   ToggleLocalPlayerControlRaiseSlider(false);
   ToggleLocalPlayerControls(false);
-  TableEffects::Play(AudioClips::ChipSound);
+  SoundManager::Play(AudioClips::ChipSound);
 }
 
 void GamePlayScreenUIElement::ShowStartPrivatGameButton() {
@@ -197,8 +198,8 @@ void GamePlayScreenUIElement::ForceStartPrivateGame() {
     HideStartPrivateGameButton();
     Facade::pokerUIElementsController()->UnSubscribeForceStartGameEvent();
     ShowToggleRoomCodeInScreen(false, {});
-    TableEffects::Play(AudioClips::ButtonClick, kStartClickVolume);
-    GameManager::instance()->ForceStartTheMatch();
+    SoundManager::Play(AudioClips::ButtonClick, kStartClickVolume);
+    GameManager::instance->ForceStartTheMatch();
   });
 }
 

@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include "screens/table/GamePlayScreenUIElement.h"
+#include "foundation/SoundManager.h"
 
 namespace Poker {
 namespace {
@@ -22,7 +23,7 @@ void GamePlayScreenUIElement::BindPots() {
 
 GamePlayScreenUIElement& GamePlayScreenUIElement::OnOpenCommunityCard(int cardid) {
   if (const Core::Card* card = UICard::FindInGame(cardid)) {
-    TableEffects::Play(AudioClips::CardSound);
+    SoundManager::Play(AudioClips::CardSound);
     TableEffects::TurnOver(UICard::AddTo(*_communityCardsElement, *card).root());
   }
   HideTurnIndicators();
@@ -78,7 +79,7 @@ void GamePlayScreenUIElement::ShowClosedPots(const std::vector<Core::Pot>& pots,
   _tableSidePotLabelElement->setText(std::move(breakdown));
   _tableTotalPotLabelElement->setText(fmt::format("Pot: {}", total));
   _tableTotalPotElement->setDisplayed(true);
-  Later(TableEffects::kCountTime, [] { TableEffects::Play(AudioClips::ChipSound); });
+  Later(TableEffects::kCountTime, [] { SoundManager::Play(AudioClips::ChipSound); });
 }
 
 void GamePlayScreenUIElement::OnFinishRoundCleanup() {

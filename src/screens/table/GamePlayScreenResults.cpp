@@ -2,12 +2,13 @@
 #include <fmt/core.h>
 
 #include "flow/GameManager.h"
-#include "foundation/ExtensionUtils.h"
+#include "foundation/TextHelpers.h"
 #include "foundation/Facade.h"
 #include "foundation/PlayerPreference.h"
 #include "screens/shell/PokerUIElementsController.h"
 #include "screens/table/GamePlayScreenUIElement.h"
 #include "toolkit/DialogBox.h"
+#include "foundation/SoundManager.h"
 
 namespace Poker {
 namespace {
@@ -49,9 +50,9 @@ void GamePlayScreenUIElement::OnGameOver(bool showAddFunds, int amountToBeAdded,
 void GamePlayScreenUIElement::ToggleAddFundsButton(bool show) { _addFundsPanel->setDisplayed(show); }
 
 void GamePlayScreenUIElement::AddFundsToLocalPlayer() {
-  TableEffects::Play(AudioClips::ButtonClick);
+  SoundManager::Play(AudioClips::ButtonClick);
   ToggleAddFundsButton(false);
-  GameManager::instance()->AddFundsFromUI();
+  GameManager::instance->AddFundsFromUI();
 }
 
 void GamePlayScreenUIElement::OnNewGameCountdownTicked(int timer) {
@@ -94,7 +95,7 @@ void GamePlayScreenUIElement::OnWonTable(int playerID, bool isOnlyPlayer, int pl
 void GamePlayScreenUIElement::ShowSitAndGoWalkover(int playerID, int playerCount) {
   if (_sitAndGoSettled) return;
   const int pool = playerCount * GameUtils::tableRule.buyIn;
-  if (GameManager::instance()->IsLocalPlayer(playerID)) PlayerPreference::setCoins(PlayerPreference::coins() + pool);
+  if (GameManager::instance->IsLocalPlayer(playerID)) PlayerPreference::AddCoins(pool);
   OnSitAndGoComplete(true, {{playerID, pool}});
 }
 
@@ -119,7 +120,7 @@ void GamePlayScreenUIElement::OnSitAndGoComplete(bool inGameOverScreen, const Pr
     if (index < allPlayersHand.size()) {
       const auto [seatOrPlace, coins] = allPlayersHand[index];
       if (!inGameOverScreen) {
-        line = fmt::format("{} winning: {}", ExtensionUtils::Ordinal(seatOrPlace + 1), coins);
+        line = fmt::format("{} winning: {}", Ordinal(seatOrPlace + 1), coins);
       } else if (const auto* seat = GetUIPlayerProfile(seatOrPlace)) {
         line = fmt::format("{} won: {}", seat->playerName(), coins);
       }

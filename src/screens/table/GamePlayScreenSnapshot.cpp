@@ -23,7 +23,7 @@ bool HandIsLive(GameplayState phase) {
 }  // namespace
 
 void GamePlayScreenUIElement::OnFetchedGameData(const Core::GameData& data) {
-  const GameManager& manager = *GameManager::instance();
+  const GameManager& manager = *GameManager::instance;
   const GameplayState phase = data.gameplayState;
   if (!manager.isViewMode()) DialogBox::ShowLoadingScreen("Please wait...");
 
@@ -62,7 +62,7 @@ bool GamePlayScreenUIElement::CheckLocalFunds(int stack) {
   const int bigBlind = 2 * GameUtils::tableRule.smallBlind;
   const bool isOutOfFunds = stack < bigBlind && !GameUtils::IsFoldOrAllIn() && !GameUtils::IsSitAndGo();
   if (isOutOfFunds && PlayerPreference::coins() < bigBlind) {
-    GameManager::instance()->OnManualDisconnect();
+    GameManager::instance->OnManualDisconnect();
     DialogBox::HideLoadingScreenWithoutCallback();
     ShowPartingAlert("You don't have enough Coins.");
     return false;
@@ -74,7 +74,7 @@ bool GamePlayScreenUIElement::CheckLocalFunds(int stack) {
 void GamePlayScreenUIElement::RedrawHand(const GameUtils::PlayerState& state, GameplayState phase) const {
   UIPlayerProfile* seat = GetUIPlayerProfile(state.seatId);
   if (seat == nullptr) return;
-  const GameManager& manager = *GameManager::instance();
+  const GameManager& manager = *GameManager::instance;
   const bool isLocal = manager.IsLocalPlayer(state.seatId);
   seat->UpdateProfile(isLocal, state.playerName, state.avatarIndex, state.handAmount, state.ugsId,
                       state.isActive || !manager.IfGameAlreadyStarted());
@@ -89,7 +89,7 @@ void GamePlayScreenUIElement::RedrawHand(const GameUtils::PlayerState& state, Ga
 
 void GamePlayScreenUIElement::RedrawMarkers(const Core::GameData& data) const {
   if (data.dealerId == Core::kNoSeat) return;
-  const GameManager& manager = *GameManager::instance();
+  const GameManager& manager = *GameManager::instance;
   const auto mark = [&](int seatId, void (UIPlayerProfile::*toggle)(bool)) {
     // A late joiner sits where somebody else may have begun the hand.
     if (seatId == Core::kNoSeat || (manager.onJoinedLateFlag && manager.IsLocalPlayer(seatId))) return;
@@ -111,7 +111,7 @@ void GamePlayScreenUIElement::RedrawTurn(const Core::GameData& data) {
              .canCheck = data.canCheck,
              .canRaise = data.canRaise,
              .canCall = data.canCall,
-             .isLocalPlayerTurn = GameManager::instance()->IsLocalPlayer(actor->seatId),
+             .isLocalPlayerTurn = GameManager::instance->IsLocalPlayer(actor->seatId),
              .isAllIn = data.canAllIn});
 }
 

@@ -12,6 +12,7 @@
 #include "screens/table/PauseScreenUIElement.h"
 #include "services/AdsManager.h"
 #include "toolkit/DialogBox.h"
+#include "foundation/SoundManager.h"
 
 namespace Poker {
 namespace {
@@ -80,7 +81,7 @@ void GamePlayScreenUIElement::HideScreen(std::function<void()> onComplete) {
 }
 
 void GamePlayScreenUIElement::ToggleBanner(bool show) {
-  AdsManager* ads = AdsManager::instance();
+  AdsManager* ads = AdsManager::instance;
   if (ads == nullptr) return;
   if (show) {
     ads->ShowBanner();
@@ -96,13 +97,13 @@ void GamePlayScreenUIElement::Later(Seconds delay, std::function<void()> step) {
 UI::Vec2 GamePlayScreenUIElement::DeckPosition() const { return _deckDummy->LocalToWorld({}); }
 
 UIPlayerProfile* GamePlayScreenUIElement::GetUIPlayerProfile(int id) const {
-  const int place = GameManager::instance()->GetRelativeLocalId(id);
+  const int place = GameManager::instance->GetRelativeLocalId(id);
   const auto found = std::ranges::find(_uiPlayerProfiles, place, &UIPlayerProfile::id);
   return found != _uiPlayerProfiles.end() ? found->get() : nullptr;
 }
 
 UIPlayerProfile* GamePlayScreenUIElement::SeatPlayer(const Core::PlayerDetail& detail) {
-  const int place = GameManager::instance()->GetRelativeLocalId(detail.seatId);
+  const int place = GameManager::instance->GetRelativeLocalId(detail.seatId);
   if (detail.seatId == kSpectatorSeat || place < 0 || place >= kPlaceCount) return nullptr;
   return &_uiPlayerProfiles[static_cast<std::size_t>(place)]->UpdateProfile(detail, place);
 }
@@ -185,7 +186,7 @@ void GamePlayScreenUIElement::OnViewerMode(bool isViewing) {
 }
 
 void GamePlayScreenUIElement::OnReceivedTextChat(int /*playerID*/, const std::string& /*message*/) {
-  TableEffects::Play(AudioClips::ChatAlert);
+  SoundManager::Play(AudioClips::ChatAlert);
   Pulse(*_chatButton, kChatPulseScale, kChatPulseTime, Ease::Linear, 2);
 }
 

@@ -31,7 +31,7 @@ void PauseScreenUIElement::ToggleShowRoomCode(const std::string& code, bool show
 void PauseScreenUIElement::ToggleAddFundsButton(bool show) { _addFundsButton->setDisplayed(show); }
 
 void PauseScreenUIElement::AddFunds() {
-  GameManager::instance()->AddFundsFromUI();
+  GameManager::instance->AddFundsFromUI();
   ToggleAddFundsButton(false);
 }
 

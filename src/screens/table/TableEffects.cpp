@@ -19,10 +19,6 @@ constexpr std::string_view kFlyingClass = "flying-chips";
 
 }  // namespace
 
-void Play(AudioClips clip, float volume) {
-  if (SoundManager* sound = SoundManager::instance()) sound->PlayOneShot(clip, volume);
-}
-
 void VibrateLightly() { DeviceServices::Vibrate(kLightAmplitude, 0, kVibrationTime); }
 
 void VibrateFirmly() { DeviceServices::Vibrate(kFirmAmplitude, 0, kVibrationTime); }
@@ -79,7 +75,7 @@ void PlaceAt(UI::Element& element, UI::Vec2 onScreen) {
 void FlyChips(UI::Element& chips, UI::Element& destination, std::function<void()> onLanded) {
   chips.AddClass(kFlyingClass);
   ReParent(chips, destination, kChipFlightTime, [&chips, onLanded = std::move(onLanded)] {
-    Play(AudioClips::ChipSound, kChipsLandVolume);
+    SoundManager::Play(AudioClips::ChipSound, kChipsLandVolume);
     if (onLanded) onLanded();
     chips.Remove();
   });

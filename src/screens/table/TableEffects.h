@@ -3,7 +3,6 @@
 
 #include <functional>
 
-#include "foundation/AudioClips.h"
 #include "platform/runtime/Tween.h"
 #include "platform/ui/Label.h"
 
@@ -11,7 +10,6 @@ namespace Poker::TableEffects {
 
 inline constexpr Seconds kCountTime = 1s;
 
-void Play(AudioClips clip, float volume = 1);
 // For the player's own taps and another seat's win.
 void VibrateLightly();
 // For the start of the player's turn.

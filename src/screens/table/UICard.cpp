@@ -13,7 +13,7 @@ using Core::Card;
 
 // Empty for a card without a picture.
 std::string CourtPicture(int rank) {
-  const AssetsCollection& assets = Facade::assetCollection();
+  const AssetsCollection& assets = *Facade::assetCollection();
   if (rank == Card::kJack) return assets.jackSprite;
   if (rank == Card::kQueen) return assets.queenSprite;
   return rank == Card::kKing ? assets.kingSprite : "";
@@ -29,18 +29,18 @@ UICard::UICard(UI::Element& root)
       _rankLabelElement(&root.Get<UI::Label>("Rank")) {}
 
 UICard UICard::AddTo(UI::Element& parent, const Card& card) {
-  UICard face(parent.Add(UI::Instantiate(Facade::assetCollection().uiCardLayout)));
+  UICard face(parent.Add(UI::Instantiate(Facade::assetCollection()->uiCardLayout)));
   face.SetProperties(card);
   return face;
 }
 
 const Card* UICard::FindInGame(int cardId) {
-  const auto* game = GameManager::instance()->game();
+  const auto* game = GameManager::instance->game();
   return game != nullptr ? game->GetCard(cardId) : nullptr;
 }
 
 void UICard::SetProperties(const Card& card) {
-  const AssetsCollection& assets = Facade::assetCollection();
+  const AssetsCollection& assets = *Facade::assetCollection();
   const bool isRed = card.suit == Card::kDiamond || card.suit == Card::kHeart;
   _rankLabelElement->setText(GetRankInString(card.rank));
   _rankLabelElement->style().setColor(isRed ? assets.cardRedColor : assets.cardBlackColor);
@@ -72,7 +72,7 @@ std::string UICard::GetSuitInString(int suit) {
 }
 
 const std::string& UICard::GetSprite(int suit) {
-  const AssetsCollection& assets = Facade::assetCollection();
+  const AssetsCollection& assets = *Facade::assetCollection();
   switch (suit) {
     case Card::kSpade: return assets.spadeSprite;
     case Card::kDiamond: return assets.diamondSprite;

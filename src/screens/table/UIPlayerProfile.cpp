@@ -11,6 +11,7 @@
 #include "services/DeviceServices.h"
 #include "services/UGSManager.h"
 #include "toolkit/DialogBox.h"
+#include "foundation/SoundManager.h"
 
 namespace Poker {
 namespace {
@@ -122,7 +123,7 @@ UIPlayerProfile& UIPlayerProfile::ResetProfileForNewGame() {
 UIPlayerProfile& UIPlayerProfile::UpdateProfile(const Core::PlayerDetail& playerDetail, int relativeLocalId) {
   _id = relativeLocalId;
   _playerDetail = playerDetail;
-  return UpdateProfile(GameManager::instance()->IsLocalPlayer(playerDetail.seatId), playerDetail.pName,
+  return UpdateProfile(GameManager::instance->IsLocalPlayer(playerDetail.seatId), playerDetail.pName,
                        playerDetail.guestAvatarId, playerDetail.amount, playerDetail.ugsID, playerDetail.isActive);
 }
 
@@ -135,7 +136,7 @@ UIPlayerProfile& UIPlayerProfile::UpdateProfile(bool isLocalPlayer, const std::s
   _root.RemoveClass("seat--empty");
   if (_inviteButton != nullptr) _inviteButton->setDisplayed(false);
   _profilePhoto.setDisplayed(true);
-  _profilePhoto.style().setBackgroundImage(Facade::assetCollection().Avatar(avatarId));
+  _profilePhoto.style().setBackgroundImage(Facade::assetCollection()->Avatar(avatarId));
   _nameLabel.setText(GameUtils::Truncate(playerName, kShownNameLength));
   SetLit(active);
   ToggleBestHandPanel(false);
@@ -172,7 +173,7 @@ void UIPlayerProfile::InviteToGame() {
   if (std::exchange(_invitePanelIsOpen, true)) return;
   _root.Schedule(kInviteDebounce, [this] { _invitePanelIsOpen = false; });
 
-  TableEffects::Play(AudioClips::ButtonClick);
+  SoundManager::Play(AudioClips::ButtonClick);
   if (GameUtils::IsSitAndGo() && Facade::pokerUIElementsController()->gameStarted()) {
     DialogBox::ShowToastMessage("You can't invite.The game is already started.");
   } else {

@@ -1,10 +1,9 @@
 // A seat during the betting: its markers, turn ring, bet and action caption.
 #include "screens/table/UIPlayerProfile.h"
+#include "foundation/SoundManager.h"
 
 namespace Poker {
 namespace {
-
-using TableEffects::Play;
 
 constexpr float kBlindVolume = 0.5F;
 constexpr double kFullTurnDegrees = 360;
@@ -13,7 +12,7 @@ constexpr Seconds kCaptionPopTime = 500ms;
 
 void ToggleMarker(UI::Element& marker, bool show, AudioClips clip) {
   marker.setDisplayed(show);
-  if (show) Play(clip);
+  if (show) SoundManager::Play(clip);
 }
 
 }  // namespace
@@ -54,11 +53,11 @@ void UIPlayerProfile::OnAssignedBigBlind(const PlacedBet& bet) {
 void UIPlayerProfile::PostBlind(const PlacedBet& bet) {
   _stack.Count(bet.oldHandAmount, bet.newHandAmount);
   ShowBetPanel(0, bet.amount, TableEffects::kCountTime);
-  Play(AudioClips::CardDrop, kBlindVolume);
+  SoundManager::Play(AudioClips::CardDrop, kBlindVolume);
 }
 
 void UIPlayerProfile::OnSetTurn() {
-  Play(AudioClips::ButtonClick);
+  SoundManager::Play(AudioClips::ButtonClick);
   ToggleTurnIndicator(true);
   _turnTimer.setText({});
   _turnTimer.setVisible(false);
@@ -84,18 +83,18 @@ void UIPlayerProfile::ShowWager(const std::string& action, const PlacedBet& bet,
   ShowActionLabel(isWholeStack ? "All In" : action);
   _stack.Count(bet.oldHandAmount, bet.newHandAmount);
   ShowBetPanel(countBetFrom, bet.newBetAmount, TableEffects::kCountTime);
-  Play(isWholeStack ? AudioClips::AllIn : AudioClips::ChipSound);
+  SoundManager::Play(isWholeStack ? AudioClips::AllIn : AudioClips::ChipSound);
 }
 
 void UIPlayerProfile::OnChecked() {
   _checked = true;
   ShowActionLabel("Check");
-  Play(AudioClips::DoubleTap);
+  SoundManager::Play(AudioClips::DoubleTap);
 }
 
 void UIPlayerProfile::OnFold() {
   if (GameUtils::isOnlineGame() && !_playerDetail.isActive) return;
-  Play(AudioClips::Fold);
+  SoundManager::Play(AudioClips::Fold);
   SetFolded(true);
   ShowActionLabel("Fold");
   if (_isLocalPlayer) ToggleBestHandPanel(false);

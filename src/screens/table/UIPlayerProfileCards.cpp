@@ -9,6 +9,7 @@
 #include "screens/table/GamePlayScreenUIElement.h"
 #include "screens/table/UIPlayerProfile.h"
 #include "table/Game.h"
+#include "foundation/SoundManager.h"
 
 namespace Poker {
 namespace {
@@ -25,7 +26,7 @@ UIPlayerProfile& UIPlayerProfile::OnAddToHand(int cardid) {
   const Core::Card* card = UICard::FindInGame(cardid);
   if (card == nullptr || _uiCards.size() >= (GameUtils::IsOmaha() ? kOmahaHoleCards : kHoleCards)) return *this;
 
-  TableEffects::Play(AudioClips::CardSound);
+  SoundManager::Play(AudioClips::CardSound);
   _root.EnableClass("seat--four-cards", GameUtils::IsOmaha());
   const bool faceUp = _isLocalPlayer || Application::isDevelopmentBuild();
   const UICard& face = _uiCards.emplace_back(UICard::AddTo(faceUp ? _localHand : _opponentHand, *card));
@@ -83,9 +84,9 @@ void UIPlayerProfile::OnDeclareWinner(int amount, int oldHandAmount, int newHand
 }
 
 void UIPlayerProfile::CollectWinnings(int amount, int oldHandAmount, int newHandAmount) {
-  const GameManager& manager = *GameManager::instance();
+  const GameManager& manager = *GameManager::instance;
   if (manager.game() == nullptr || manager.game()->CurrentGameplayState() != Core::GameplayState::PostGame) return;
-  if (manager.IsLocalPlayer(_playerDetail.seatId)) TableEffects::Play(AudioClips::GameWin);
+  if (manager.IsLocalPlayer(_playerDetail.seatId)) SoundManager::Play(AudioClips::GameWin);
 
   auto& chips = _screen.tableCurrentPotElement().parent()->Emplace<UI::Label>(std::to_string(amount));
   chips.AddClass("chip-tag").style().setPosition(UI::Position::Absolute);
@@ -96,7 +97,7 @@ void UIPlayerProfile::CollectWinnings(int amount, int oldHandAmount, int newHand
 }
 
 void UIPlayerProfile::PlayWinAnimation() {
-  const SpriteAnimationData& frames = Facade::assetCollection().winAnimation;
+  const SpriteAnimationData& frames = Facade::assetCollection()->winAnimation;
   if (frames.sprites.empty()) return;
   const auto frameCount = static_cast<double>(frames.sprites.size());
   const auto showFrame = [this, sprites = frames.sprites](double frame) {
