@@ -44,6 +44,8 @@ class GameManager final : public Singleton<GameManager>, public TableEvents {
   bool isViewMode() const { return _visit.isViewMode; }
   // The client joined the hand in play after it had begun.
   bool onJoinedLateFlag() const { return _seating.onJoinedLateFlag; }
+  // There is a table session, and its game has started.
+  bool HasSessionStarted() const;
   const SeatList& playingIds() const { return _playingIds; }
 
   bool IsLocalPlayer(int playerId) const;
@@ -200,7 +202,6 @@ class GameManager final : public Singleton<GameManager>, public TableEvents {
   static bool IsOnlineClient();
   static bool IsTableServer();
   bool IsReconnecting() const;
-  bool HasSessionStarted() const;
   // The connection outlives a leave for a moment, and what still arrives over it belongs to no table.
   bool IsLeaving() const { return _finalDisconnect.isRunning(); }
   void CreateGame(int numberOfPlayers);

@@ -2,6 +2,7 @@
 
 #include "flow/GameManager.h"
 #include "foundation/Facade.h"
+#include "foundation/SoundManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ScrollView.h"
@@ -9,7 +10,6 @@
 #include "screens/shell/PokerUIElementsController.h"
 #include "screens/table/ChatText.h"
 #include "screens/table/GamePlayScreenUIElement.h"
-#include "foundation/SoundManager.h"
 
 namespace Poker {
 namespace {

@@ -5,11 +5,11 @@
 
 #include "flow/GameManager.h"
 #include "foundation/Facade.h"
+#include "foundation/SoundManager.h"
 #include "platform/ui/Slider.h"
 #include "screens/shell/PokerUIElementsController.h"
 #include "screens/table/GamePlayScreenUIElement.h"
 #include "toolkit/DialogBox.h"
-#include "foundation/SoundManager.h"
 
 namespace Poker {
 namespace {
@@ -25,7 +25,9 @@ void AcknowledgeTap() {
 // Unlike std::clamp it takes crossed bounds, which a turn that allows no raise may have.
 int Within(int value, int low, int high) { return std::min(std::max(value, low), high); }
 
-int RoundToStep(int value) { return kRaiseStep * static_cast<int>(std::lround(static_cast<double>(value) / kRaiseStep)); }
+int RoundToStep(int value) {
+  return kRaiseStep * static_cast<int>(std::lround(static_cast<double>(value) / kRaiseStep));
+}
 
 }  // namespace
 
@@ -169,7 +171,7 @@ void GamePlayScreenUIElement::OnRaiseSliderChange(int value) {
 
 void GamePlayScreenUIElement::OnRaiseConfirm() {
   AcknowledgeTap();
-  GameManager::instance->OnRaised(_currentRaiseValue);
+  GameManager::instance->OnRaised(static_cast<float>(_currentRaiseValue));
   ToggleLocalPlayerControlRaiseSlider(false);
   ToggleLocalPlayerControls(false);
   SoundManager::Play(AudioClips::ChipSound);

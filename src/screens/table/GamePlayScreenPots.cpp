@@ -1,8 +1,8 @@
 // The middle of the table: the board, the pots, and the chips that move in and out of them.
 #include <fmt/core.h>
 
-#include "screens/table/GamePlayScreenUIElement.h"
 #include "foundation/SoundManager.h"
+#include "screens/table/GamePlayScreenUIElement.h"
 
 namespace Poker {
 namespace {

@@ -2,13 +2,13 @@
 #include <fmt/core.h>
 
 #include "flow/GameManager.h"
-#include "foundation/TextHelpers.h"
 #include "foundation/Facade.h"
 #include "foundation/PlayerPreference.h"
+#include "foundation/SoundManager.h"
+#include "foundation/TextHelpers.h"
 #include "screens/shell/PokerUIElementsController.h"
 #include "screens/table/GamePlayScreenUIElement.h"
 #include "toolkit/DialogBox.h"
-#include "foundation/SoundManager.h"
 
 namespace Poker {
 namespace {
@@ -120,7 +120,7 @@ void GamePlayScreenUIElement::OnSitAndGoComplete(bool inGameOverScreen, const Pr
     if (index < allPlayersHand.size()) {
       const auto [seatOrPlace, coins] = allPlayersHand[index];
       if (!inGameOverScreen) {
-        line = fmt::format("{} winning: {}", Ordinal(seatOrPlace + 1), coins);
+        line = fmt::format("{} winning: {}", ExtensionUtils::Ordinal(seatOrPlace + 1), coins);
       } else if (const auto* seat = GetUIPlayerProfile(seatOrPlace)) {
         line = fmt::format("{} won: {}", seat->playerName(), coins);
       }

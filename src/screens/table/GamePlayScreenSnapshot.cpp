@@ -77,7 +77,7 @@ void GamePlayScreenUIElement::RedrawHand(const GameUtils::PlayerState& state, Ga
   const GameManager& manager = *GameManager::instance;
   const bool isLocal = manager.IsLocalPlayer(state.seatId);
   seat->UpdateProfile(isLocal, state.playerName, state.avatarIndex, state.handAmount, state.ugsId,
-                      state.isActive || !manager.IfGameAlreadyStarted());
+                      state.isActive || !manager.HasSessionStarted());
   if (phase == GameplayState::PostGame) return;
 
   if (state.betAmount != 0) seat->ShowBetPanel(0, state.betAmount, kRedrawnBetTime);
@@ -92,7 +92,7 @@ void GamePlayScreenUIElement::RedrawMarkers(const Core::GameData& data) const {
   const GameManager& manager = *GameManager::instance;
   const auto mark = [&](int seatId, void (UIPlayerProfile::*toggle)(bool)) {
     // A late joiner sits where somebody else may have begun the hand.
-    if (seatId == Core::kNoSeat || (manager.onJoinedLateFlag && manager.IsLocalPlayer(seatId))) return;
+    if (seatId == Core::kNoSeat || (manager.onJoinedLateFlag() && manager.IsLocalPlayer(seatId))) return;
     if (auto* seat = GetUIPlayerProfile(seatId)) (seat->*toggle)(true);
   };
   mark(data.dealerId, &UIPlayerProfile::ToggleDealerIcon);

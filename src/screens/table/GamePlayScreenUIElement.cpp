@@ -7,12 +7,12 @@
 
 #include "flow/GameManager.h"
 #include "foundation/Facade.h"
+#include "foundation/SoundManager.h"
 #include "platform/runtime/Task.h"
 #include "screens/shell/PokerUIElementsController.h"
 #include "screens/table/PauseScreenUIElement.h"
 #include "services/AdsManager.h"
 #include "toolkit/DialogBox.h"
-#include "foundation/SoundManager.h"
 
 namespace Poker {
 namespace {

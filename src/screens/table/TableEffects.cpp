@@ -25,13 +25,12 @@ void VibrateFirmly() { DeviceServices::Vibrate(kFirmAmplitude, 0, kVibrationTime
 
 void Counter::Count(int from, int to, Seconds duration) {
   Set(from);
-  _count = _label->Animate({.from = static_cast<double>(from),
-                            .to = static_cast<double>(to),
-                            .duration = duration,
-                            .timeBase = TimeBase::Unscaled,
-                            .onUpdate = [label = _label](double value) {
-                              label->setText(std::to_string(std::lround(value)));
-                            }});
+  _count = _label->Animate(
+      {.from = static_cast<double>(from),
+       .to = static_cast<double>(to),
+       .duration = duration,
+       .timeBase = TimeBase::Unscaled,
+       .onUpdate = [label = _label](double value) { label->setText(std::to_string(std::lround(value))); }});
 }
 
 void Counter::Set(int value) {

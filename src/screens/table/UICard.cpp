@@ -54,30 +54,43 @@ void UICard::SetProperties(const Card& card) {
 
 std::string UICard::GetRankInString(int rank) {
   switch (rank) {
-    case Card::kJack: return "J";
-    case Card::kQueen: return "Q";
-    case Card::kKing: return "K";
-    case Card::kAce: return "A";
-    default: return std::to_string(rank + 2);
+    case Card::kJack:
+      return "J";
+    case Card::kQueen:
+      return "Q";
+    case Card::kKing:
+      return "K";
+    case Card::kAce:
+      return "A";
+    default:
+      return std::to_string(rank + 2);
   }
 }
 
 std::string UICard::GetSuitInString(int suit) {
   switch (suit) {
-    case Card::kSpade: return "Spade";
-    case Card::kDiamond: return "Diamond";
-    case Card::kClub: return "Club";
-    default: return "Heart";
+    case Card::kSpade:
+      return "Spade";
+    case Card::kDiamond:
+      return "Diamond";
+    case Card::kClub:
+      return "Club";
+    default:
+      return "Heart";
   }
 }
 
 const std::string& UICard::GetSprite(int suit) {
   const AssetsCollection& assets = *Facade::assetCollection();
   switch (suit) {
-    case Card::kSpade: return assets.spadeSprite;
-    case Card::kDiamond: return assets.diamondSprite;
-    case Card::kClub: return assets.clubSprite;
-    default: return assets.heartSprite;
+    case Card::kSpade:
+      return assets.spadeSprite;
+    case Card::kDiamond:
+      return assets.diamondSprite;
+    case Card::kClub:
+      return assets.clubSprite;
+    default:
+      return assets.heartSprite;
   }
 }
 

@@ -5,13 +5,13 @@
 #include "flow/GameManager.h"
 #include "foundation/Facade.h"
 #include "foundation/PlayerPreference.h"
+#include "foundation/SoundManager.h"
 #include "foundation/ThemeSettings.h"
 #include "platform/runtime/Task.h"
 #include "screens/shell/PokerUIElementsController.h"
 #include "services/DeviceServices.h"
 #include "services/UGSManager.h"
 #include "toolkit/DialogBox.h"
-#include "foundation/SoundManager.h"
 
 namespace Poker {
 namespace {
@@ -23,7 +23,7 @@ constexpr UI::Color kDarkTint{0.1F, 0.1F, 0.1F, 1};
 constexpr Seconds kInviteDebounce = 1s;
 
 Sdk::ShareContent Invitation() {
-  const std::string product = Facade::productName();
+  const std::string& product = Facade::themeSettings()->platformDataAndroid.gameTitle;
   const std::string text = fmt::format(
       "Hi there!\nI want to play {} with you!\n Please download and install the game.\n{}\nAfter installing the game, "
       "tap on Play with Friends button, enter this Room code: {}, and tap on the Join button. \n\nThanks.",

@@ -1,6 +1,6 @@
 // A seat during the betting: its markers, turn ring, bet and action caption.
-#include "screens/table/UIPlayerProfile.h"
 #include "foundation/SoundManager.h"
+#include "screens/table/UIPlayerProfile.h"
 
 namespace Poker {
 namespace {
@@ -156,12 +156,18 @@ void UIPlayerProfile::UpdateLastAction(GameUtils::ActionStates stateLastAction) 
 std::string UIPlayerProfile::GetBeautifiedAction(GameUtils::ActionStates stateLastAction) {
   using enum GameUtils::ActionStates;
   switch (stateLastAction) {
-    case Call: return "Call";
-    case Check: return "Check";
-    case Raise: return "Raise";
-    case Fold: return "Fold";
-    case AllIn: return "All-In";
-    default: return "None";
+    case Call:
+      return "Call";
+    case Check:
+      return "Check";
+    case Raise:
+      return "Raise";
+    case Fold:
+      return "Fold";
+    case AllIn:
+      return "All-In";
+    default:
+      return "None";
   }
 }
 

@@ -4,12 +4,12 @@
 #include "flow/GameManager.h"
 #include "foundation/AssetsCollection.h"
 #include "foundation/Facade.h"
+#include "foundation/SoundManager.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Task.h"
 #include "screens/table/GamePlayScreenUIElement.h"
 #include "screens/table/UIPlayerProfile.h"
 #include "table/Game.h"
-#include "foundation/SoundManager.h"
 
 namespace Poker {
 namespace {
