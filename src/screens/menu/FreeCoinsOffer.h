@@ -1,19 +1,21 @@
 // The offer of coins for watching an advert, from the question to the payment.
 #pragma once
 
-#include "platform/runtime/Cancellation.h"
+#include "platform/runtime/Task.h"
 
 namespace Poker {
 
 class FreeCoinsOffer {
  public:
   void Show();
-  // Pays what a watched advert has earned and its dialog has not paid yet.
+  // Pays what watched adverts have earned and nothing has paid yet.
   void Settle();
 
+  const Lifetime& lifetime() const { return _lifetime; }
+
  private:
-  void PlayAdvert();
-  void Announce(int amount);
+  Task PlayAdvert();
+  Task Reward(int amount);
 
   int _owed = 0;
   Lifetime _lifetime;

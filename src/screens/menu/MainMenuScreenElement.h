@@ -76,7 +76,7 @@ class MainMenuScreenElement : public UIScreenElement {
   void BindTopBar();
   void BindFooter();
   void LayoutChanged();
-  void OpenProfile();
+  static void OpenProfile();
   void ShareGame();
 
   void BindPanels();

@@ -8,6 +8,9 @@
 
 namespace Poker {
 
+// A Sit-and-Go is played at this many times the stakes that the menu offers for the other modes.
+inline constexpr int kSitAndGoStakeFactor = 10;
+
 class RuleModePicker {
  public:
   // Starts on Texas Hold'em. `onChosen` runs after each tap.
