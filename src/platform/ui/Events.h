@@ -44,8 +44,8 @@ struct WheelEvent : PointerEvent {
   float distance = 0;  ///< In layout units; positive scrolls on toward the end.
 };
 
-/// The element was laid out for the first time, was displayed again, or has a new size or place in its parent. A new
-/// safe area sends it to every displayed element.
+/// The element was laid out for the first time, has come back into the layout (by its own `display` or an
+/// ancestor's), or has a new size or place in its parent. A new safe area sends it to every displayed element.
 struct GeometryChangedEvent : ElementEvent {
   Rect oldRect{};
   Rect newRect{};

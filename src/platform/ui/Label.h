@@ -24,6 +24,8 @@ class Label : public Element {
 
   /// The size of the text in the current font with no limit on its width; zero outside a panel.
   Vec2 MeasureText();
+  /// The same for the width of its first `characters` characters.
+  float WidthOfFirst(std::size_t characters);
 
   void ApplyAttributes(const Attributes& attributes) override;
   Vec2 MeasureContent(float maxWidth) override;

@@ -45,24 +45,28 @@ class ScrollView : public Element {
 
  private:
   struct Gesture {
-    Vec2 start;
-    float lastPosition = 0;
-    Duration sampleTime{};
-    float sampledPosition = 0;
+    Vec2 start{};
+    std::uint64_t press = 0;
     bool dragging = false;
+    float lastPosition = 0;
+    float sampledPosition = 0;
+    Duration sampleTime{};
   };
 
   void Press(PointerDownEvent& event);
   void Drag(PointerMoveEvent& event);
-  bool TakeOver(Vec2 position);
+  bool WantsDrag(Vec2 moved) const;
+  bool CanScrollBy(float distance) const;
+  void BeginDrag(Vec2 position);
   void Release();
   void Wheel(WheelEvent& event);
   void Coast();
-  void CoastOneFrame();
   void FitToContent();
-  void MoveTo(float offset);
+  void MoveByUser(float offset);
+  void MoveContent(float offset);
   void ShowThumb();
   float Along(Vec2 vector) const;
+  Vec2 Toward(float distance) const;
   float Overshoot() const;
 
   Element& _content;

@@ -53,7 +53,7 @@ class TextField : public Element {
   void MoveCaret(std::size_t caret);
   void PlaceCaret();
   void Blink(bool shown);
-  float OffsetOf(std::size_t caret) const;
+  float TextStart() const;
   std::size_t CaretAt(Vec2 position) const;
 
   Element& _viewport;
