@@ -72,9 +72,6 @@ class SessionContract : public Net::NetworkObject {
 
  public:
   static constexpr const char* kTypeName = "GameSession";
-  static constexpr int kSeats = 6;
-  // The seat of a player who found the table full, and watches until the next hand.
-  static constexpr int kViewerSeat = kSeats;
 
   std::string_view typeName() const override { return kTypeName; }
 

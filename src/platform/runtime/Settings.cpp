@@ -85,6 +85,7 @@ Settings Settings::FromEnvironment() {
   settings.edgegapRequestId = Text("POKER_DEBUG_REQUEST_ID");
   settings.secondAdGameId = Text("POKER_SECOND_AD_GAME_ID");
   settings.adTestDevices = List("POKER_AD_TEST_DEVICES");
+  settings.listenAddress = Text("POKER_LISTEN_ADDRESS", "127.0.0.1");
   settings.port = Number("POKER_PORT", 7777, 0, kHighestPort);
   settings.hostingUrl = Url("POKER_HOSTING_URL", settings.backendUrl);
   settings.hostingToken = Text("POKER_HOSTING_TOKEN");

@@ -40,7 +40,8 @@ struct Settings {
   std::filesystem::path servicesDir;
   std::filesystem::path remoteConfigFile;
 
-  // The UDP port of a table server.
+  // Where a table server listens: an IPv4 address and a UDP port.
+  std::string listenAddress;
   int port = 0;
 
   // The hosting vendor's REST API, and the secret that authorises requests to it.

@@ -1,0 +1,134 @@
+#include "online/NetworkPlayer.h"
+
+#include "flow/AppShell.h"
+#include "flow/GameManager.h"
+#include "online/NetworkController.h"
+#include "platform/runtime/Log.h"
+#include "table/Game.h"
+
+namespace Poker::Network {
+namespace {
+
+using Action = GameUtils::ActionStates;
+
+constexpr Seconds kSeatKeptDuringGame = 65s;
+constexpr Seconds kSeatKeptBeforeStart = 2s;
+constexpr Seconds kHandBackDelay = 2s;
+
+}  // namespace
+
+void Player::OnSpawn() {
+  SendTimeBackToClientClientRpc.Handle(
+      [](int time) { Log::Info("SendTimeBackToClientClientRpc Client should get this {}", time); });
+  if (isServer()) {
+    SpawnOnServer();
+  } else if (isLocalPlayer()) {
+    SpawnAsOwnPlayer();
+  } else {
+    SpawnAsRemotePlayer();
+  }
+}
+
+void Player::OnDespawn() {
+  if (GameSession* session = _controller.gameSession()) session->ForgetPlayerObject(*this);
+}
+
+void Player::SpawnAsOwnPlayer() {
+  handCoins.Set(GameUtils::tableRule.buyIn);
+  isReadyForGame.Set(true);
+  playerId.Set(Net::Text64(_controller.GetAuthenticationID()));
+  _controller.CacheLocalPlayer(*this);
+}
+
+void Player::SpawnAsRemotePlayer() {
+  if (!playerId.value().empty()) return _controller.CacheRemotePlayer(*this);
+  _subscriptions += playerId.onValueChanged.Subscribe([this](auto&&...) { _controller.CacheRemotePlayer(*this); });
+}
+
+void Player::SpawnOnServer() {
+  _account = _controller.guests().AccountOf(ownerClientId());
+  // Each can therefore change only once. Readiness that could be taken back would hold up every next hand.
+  playerId.AcceptOnly([this](const Net::Text64& id) { return id.str() == _account; });
+  isReadyForGame.AcceptOnly([](bool ready) { return ready; });
+  _subscriptions +=
+      playerId.onValueChanged.Subscribe([this](auto&&...) { _controller.gameSession()->AssignedId(*this); });
+  _subscriptions += isReadyForGame.onValueChanged.Subscribe(
+      [this](bool, bool) { Log::Info("new player ready for game: {}", ownerClientId()); });
+
+  AskForTimeServerRpc.Handle([this](Net::ClientId, int time) {
+    Log::Info("AskForTimeServerRpc server should get this {}", time);
+    SendTimeBackToClientClientRpc(GameSession::CalculateTimerInServerGS(time));
+  });
+  OnCalledServerRpc.Handle([this](Net::ClientId) { Bet(Action::Call); });
+  OnCheckServerRpc.Handle([this](Net::ClientId) { Bet(Action::Check); });
+  OnRasiedServerRpc.Handle([this](Net::ClientId, int amt) { Bet(Action::Raise, amt); });
+  OnFoldedServerRpc.Handle([this](Net::ClientId) { Bet(Action::Fold); });
+  OnAllInServerRpc.Handle([this](Net::ClientId) { Bet(Action::AllIn); });
+
+  _controller.gameSession()->Expect(*this);
+}
+
+void Player::Bet(Action action, int raiseAmount) const {
+  Core::Game* game = GameManager::instance->game();
+  // A turn closes with its first action, which is what keeps a second one out.
+  const auto turn = game != nullptr ? game->openTurn() : std::nullopt;
+  if (!turn || turn->seatId != seatId.value() || !turn->Offers(action, raiseAmount)) return;
+  switch (action) {
+    case Action::Call:
+      return game->OnCall();
+    case Action::Check:
+      return game->OnCheck();
+    case Action::Raise:
+      return game->OnRaise(raiseAmount);
+    case Action::Fold:
+      return game->OnFold();
+    case Action::AllIn:
+      return game->OnAllIn();
+    case Action::None:
+      return;
+  }
+}
+
+void Player::OnGainedOwnership() {
+  if (!isLocalPlayer()) return Log::Info("Server gained ownership of player");
+  if (_controller.isManualDisconnect()) return;
+
+  GameManager& flow = *GameManager::instance;
+  Log::Info("OnGainedOwnership {} seatId {}", flow.localId(), seatId.value());
+  // The seat is unknown after a restart of the app, and out of date when a new hand has renumbered it meanwhile.
+  if (flow.localId() != seatId.value()) {
+    flow.AssignLocalSeat(seatId.value() + 1);
+    if (!flow.isViewMode()) _controller.shell().AssignLocalPlayer(seatId.value());
+  }
+  _controller.ReconnectedToRoom();
+  _controller.CacheLocalPlayer(*this);
+}
+
+void Player::DisconnectedFromGame() {
+  Log::Info("Start the count down to disconnect");
+  _countDownToRemoval.Reset();
+  RemoveAfter(kSeatKeptDuringGame, _countDownToRemoval);
+}
+
+void Player::DisconnectedFromGamePreGame() {
+  Log::Info("DisconnectedFromGamePreGame");
+  if (!std::exchange(_isLeavingBeforeTheStart, true)) RemoveAfter(kSeatKeptBeforeStart, {});
+}
+
+void Player::StopRemovingThePlayer() {
+  Log::Info("StopRemovingThePlayer");
+  _countDownToRemoval.Reset();
+}
+
+Task Player::RemoveAfter(Seconds delay, CancellationToken token) {
+  co_await Delay(delay, token);
+  _controller.gameSession()->OnRemoveThePlayer(_account);
+}
+
+Task Player::HandBackTo(Net::ClientId client) {
+  _handBack.Reset();
+  co_await Delay(kHandBackDelay, _handBack);
+  manager().ChangeOwnership(*this, client);
+}
+
+}  // namespace Poker::Network
