@@ -1,6 +1,7 @@
 // The end of a Sit-and-Go: one seat holds all the chips, and the buy-ins are paid out as prizes.
 #include <algorithm>
 
+#include "foundation/Saturating.h"
 #include "table/Game.h"
 #include "table/HandRanking.h"
 #include "table/SitAndGoPrizes.h"
@@ -22,7 +23,7 @@ bool Game::IsEliminated(int seatId) const {
 
 void Game::DistributeActualWins() {
   const int winnerId = std::ranges::find_if(_players, IsSurvivor)->seatId();
-  const int pool = GameUtils::tableRule.buyIn * _sitAndGoNumberOfPlayers;
+  const int pool = SaturatingMultiply(GameUtils::tableRule.buyIn, _sitAndGoNumberOfPlayers);
 
   TriggerEvent({.eventType = GameEvent::SitAndGoRedistributeFunds});
   if (_sitAndGoNumberOfPlayers == kEntrantsForTwoPrizes) {
