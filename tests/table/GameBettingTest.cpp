@@ -1,0 +1,121 @@
+#include "table/TableTest.h"
+
+namespace Poker::Core {
+namespace {
+
+using enum GameEvent;
+using enum RuleMode;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Action = GameUtils::ActionStates;
+
+using GameBettingTest = TableTest;
+
+TEST_F(GameBettingTest, OffersWhatTheBettingAllows) {
+  const struct {
+    const char* situation;
+    std::vector<int> stacks;
+    const char* actions;
+    const char* nextTurn;
+  } cases[] = {
+      {"the big blind's option",
+       {500, 500, 500, 500},
+       "call call call",
+       "2 amount=0 stack=20>500 bet=-1>10 check raise"},
+      {"a re-raise is as large as the raise", {500, 500, 500}, "30", "1 amount=25 stack=50>500 bet=-1>5 raise call"},
+      {"too short to raise", {500, 50, 500}, "30", "1 amount=25 stack=50>50 bet=-1>5 call"},
+      {"a call would take the last chip", {500, 30, 500}, "30", "1 amount=25 stack=50>30 bet=-1>5"},
+      {"too short to call", {500, 20, 500}, "30", "1 amount=15 stack=50>20 bet=-1>5"},
+      {"a short big blind sets the bet", {500, 500, 7}, "", "0 amount=7 stack=14>500 bet=-1>0 raise call"},
+      {"a big blind below the small blind", {500, 3}, "", "0 amount=0 stack=10>500 bet=-1>5 raise call"},
+      {"an all-in raise reopens the betting",
+       {500, 500, 35},
+       "30 call allin",
+       "0 amount=5 stack=40>500 bet=-1>30 raise call"},
+      {"a short all-in does not", {500, 500, 25}, "30 call allin", "1 amount=10 stack=10>470 bet=-1>0 check raise"},
+      {"a small opening all-in is answered",
+       {500, 18},
+       "call check check allin",
+       "0 amount=10 stack=10>490 bet=-1>0 raise call"},
+      {"a raise below the bet is a call", {500, 500, 500}, "30 20", "2 amount=20 stack=50>500 bet=-1>10 raise call"},
+      {"and so is a negative one", {500, 500, 500}, "-40", "1 amount=5 stack=20>500 bet=-1>5 raise call"},
+  };
+  for (const auto& [situation, stacks, actions, nextTurn] : cases) {
+    Deal(TexasHoldEm, stacks);
+    Play(actions);
+    AwaitTurn();
+    EXPECT_EQ(Described(SetTurn).back(), std::string("SetTurn seat=") + nextTurn) << situation;
+  }
+}
+
+TEST_F(GameBettingTest, TheOpenTurnTellsWhatMayBeAskedFor) {
+  Deal(TexasHoldEm, {500, 30, 500});
+  EXPECT_FALSE(game->openTurn());
+  const TurnOptions deep = AwaitTurn();
+  EXPECT_TRUE(deep.Offers(Action::Raise, 20) && deep.Offers(Action::Raise, 500) && deep.Offers(Action::Raise, 0));
+  EXPECT_FALSE(deep.Offers(Action::Raise, 19) || deep.Offers(Action::Raise, 501) || deep.Offers(Action::Check));
+
+  Play("30");
+  EXPECT_FALSE(game->openTurn());
+  const TurnOptions shallow = AwaitTurn();
+  EXPECT_TRUE(shallow.Offers(Action::AllIn) && shallow.Offers(Action::Fold));
+  EXPECT_FALSE(shallow.Offers(Action::Call) || shallow.Offers(Action::Raise, 30));
+}
+
+TEST_F(GameBettingTest, ATurnTakesOneAction) {
+  Deal(TexasHoldEm, {500, 500, 500});
+  Await(BigBlind);
+  game->OnAllIn();
+  Play("call");
+  game->OnRaise(100);
+  game->OnFold();
+
+  EXPECT_EQ(AwaitTurn().seatId, 1);
+  Advance(5s);
+  EXPECT_THAT(Stacks(), ElementsAre(490, 495, 490));
+  EXPECT_EQ(RowsOf(EndTurn).size(), 1);
+}
+
+TEST_F(GameBettingTest, AComputersDecisionDiesWithItsTurn) {
+  Open(TexasHoldEm);
+  std::vector<PlayerDetail> seats = People({500, 500, 500});
+  seats[0].isAI = true;
+  Deal(seats);
+  AwaitTurn();
+  game->LeftTheGame(0);
+
+  Advance(10s);
+  EXPECT_EQ(game->openTurn().value().seatId, 1);
+  EXPECT_EQ(RowsOf(EndTurn).size(), 1);
+}
+
+TEST_F(GameBettingTest, BlindsThatLeaveNobodyToActRunTheBoardOut) {
+  Deal(SitAndGo, {5, 10}, "KS,AS,KD,AD,2C,7H,9D,4C,3H");
+  Await(GameOver);
+  EXPECT_THAT(RowsOf(SetTurn), IsEmpty());
+  EXPECT_THAT(Stacks(), ElementsAre(10, 5));
+}
+
+TEST_F(GameBettingTest, TheLastContenderCannotFoldThePotAway) {
+  Deal(TexasHoldEm, {500, 500});
+  AwaitTurn();
+  game->LeftTheGame(1);
+  Await(GameOver);
+
+  EXPECT_THAT(RowsOf(Fold), IsEmpty());
+  EXPECT_THAT(Described(Check), ElementsAre("Check seat=0"));
+  EXPECT_THAT(Stacks(), ElementsAre(510, 490));
+}
+
+TEST_F(GameBettingTest, WithEveryoneGoneNobodyIsPaid) {
+  Deal(TexasHoldEm, {500, 500});
+  AwaitTurn();
+  game->LeftTheGame(1);
+  game->LeftTheGame(0);
+  Await(TableWinner);
+  EXPECT_THAT(Described(DeclareWinners), ElementsAre("DeclareWinners amount=0 stack=0>0 bet=0>0 check"));
+  EXPECT_THAT(Described(TableWinner), ElementsAre("TableWinner card=2"));
+}
+
+}  // namespace
+}  // namespace Poker::Core

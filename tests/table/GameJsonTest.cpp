@@ -1,0 +1,63 @@
+#include "table/GameJson.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace Poker::Core {
+namespace {
+
+constexpr std::string_view kSnapshot =
+    R"({"cCards":[12,40,7],"currentBid":20,"potAmount":40,"dealerId":0,"smallBlindId":0,"bigBlindId":1,)"
+    R"("currentPlayerId":1,"playerStates":[{"playerName":"Player1","avatarIndex":3,"ugsId":"","seatId":0,)"
+    R"("handAmount":460,"betAmount":20,"folded":false,"allIn":false,"cardsInHand":[5,44],"handRank":8,)"
+    R"("isActive":true,"isOutOfFunds":false,"lastAction":2}],"canCall":true,"canRaise":true,"canCheck":false,)"
+    R"("canAllIn":true,"maxHandRaise":480,"minHandRaise":40,"gameplayState":2,)"
+    R"("potsHolder":{"pots":[{"id":0,"eligibilePlayerIds":[0,1],"amount":300}]}})";
+
+TEST(GameJsonTest, EveryTextSurvivesARoundTrip) {
+  EXPECT_EQ(WriteGameData(ReadGameData(kSnapshot).value()), kSnapshot);
+  for (const char* text : {R"({"pots":[{"id":1,"eligibilePlayerIds":[1,2],"amount":200}]})", R"({"pots":[]})"}) {
+    EXPECT_EQ(WritePots(ReadPots(text).value()), text);
+  }
+  for (const char* text :
+       {R"({"handTypes":[{"seatId":0,"handType":8},{"seatId":2,"handType":5}]})", R"({"handTypes":[]})"}) {
+    EXPECT_EQ(WriteBestHands(ReadBestHands(text).value()), text);
+  }
+  for (const char* text :
+       {R"({"Data": [{"seatId": 0,"handAmount": 1250},{"seatId": 1,"handAmount": 0}]})", R"({"Data": []})"}) {
+    EXPECT_EQ(WriteFinalStacks(ReadFinalStacks(text).value()), text);
+  }
+  const char* seats = R"([{"seatId":1,"amount":500,"isAI":false,"pName":"Zoë \"Z\"","ugsID":"abc","guestAvatarId":4,)"
+                      R"("isActive":true,"fakePlayer":false}])";
+  EXPECT_EQ(WriteSeatList(ReadSeatList(seats).value()), seats);
+}
+
+TEST(GameJsonTest, ANameThatIsNotUtf8StillTravels) {
+  EXPECT_EQ(ReadSeatList(WriteSeatList({{.amount = 7, .pName = "a\xFF"}})).value().at(0).amount, 7);
+}
+
+TEST(GameJsonTest, TextsOfTheWrongShapeGiveNothing) {
+  for (const std::string& text :
+       std::vector<std::string>{"", "null", "7", "[1]", "{", std::string(100'000, '['),
+                                R"({"pots":3,"handTypes":[3],"Data":[{"seatId":"0"}],"cCards":[1e99]})",
+                                R"({"pots":[{"amount":99999999999}],"handTypes":{},"Data":1,"playerStates":[[]]})"}) {
+    EXPECT_FALSE(ReadPots(text) || ReadBestHands(text) || ReadFinalStacks(text) || ReadSeatList(text) ||
+                 ReadGameData(text))
+        << text.substr(0, 80);
+  }
+  EXPECT_EQ(ReadGameData(R"({"unknown":1})"), GameData{});
+}
+
+TEST(GameJsonTest, DamagedTextsNeverThrow) {
+  std::mt19937 rng(3);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text(kSnapshot);
+    text[rng() % text.size()] = round % 2 == 0 ? static_cast<char>(rng()) : text[rng() % text.size()];
+    text.erase(rng() % text.size(), rng() % 4);
+    EXPECT_NO_THROW(ReadGameData(text)) << text;
+  }
+}
+
+}  // namespace
+}  // namespace Poker::Core

@@ -1,0 +1,167 @@
+#include "table/HandRanking.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <numeric>
+#include <random>
+
+#include "table/Deck.h"
+#include "table/odds/PokerHandEvaluator.h"
+
+namespace Poker::Core {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<Card> Cards(std::string_view codes) { return GetCards(GetSequence(codes)); }
+
+int OddsCodeOf(std::span<const Card> cards) {
+  std::array<Odds::Card, 7> converted;
+  std::ranges::transform(cards, converted.begin(), [](const Card& card) {
+    return Odds::Card(static_cast<Odds::Rank>((card.rank + 1) % kRankCount + 1), static_cast<Odds::Suit>(card.suit));
+  });
+  return kHighCard - static_cast<int>(Odds::PokerHandEvaluator().Evaluate(std::span(converted).first(cards.size())));
+}
+
+// The textbook strength of five cards, greater being better: the class, then the ranks by how often they occur.
+std::vector<int> PlainStrength(const std::vector<Card>& five) {
+  std::vector<int> ranks;
+  for (const Card& card : five) ranks.push_back(card.rank);
+  const auto times = [&five](int rank) { return std::ranges::count(five, rank, &Card::rank); };
+  std::ranges::sort(ranks, std::greater{}, [&](int rank) { return std::pair(times(rank), rank); });
+  if (ranks == std::vector{12, 3, 2, 1, 0}) ranks = {3, 2, 1, 0, -1};
+
+  const auto most = times(ranks[0]);
+  const bool secondPair = most > 1 && times(ranks[most]) == 2;
+  const bool flush = std::ranges::count(five, five[0].suit, &Card::suit) == 5;
+  const bool straight = most == 1 && ranks[0] - ranks[4] == 4;
+  int code = kHighCard;
+  if (most == 2) code = secondPair ? kTwoPair : kPair;
+  if (most == 3) code = secondPair ? kFullHouse : kThreeOfAKind;
+  if (most == 4) code = kFourOfAKind;
+  if (straight) code = kStraight;
+  if (flush) code = !straight ? kFlush : ranks[0] == Card::kAce ? kRoyalFlush : kStraightFlush;
+  ranks.insert(ranks.begin(), -code);
+  return ranks;
+}
+
+std::vector<int> PlainBestOf21(const std::vector<Card>& seven) {
+  std::vector<int> best;
+  for (unsigned picks = 0; picks < 128; ++picks) {
+    if (std::popcount(picks) != 5) continue;
+    std::vector<Card> five;
+    for (int i = 0; i < 7; ++i) {
+      if ((picks >> i & 1) != 0) five.push_back(seven[i]);
+    }
+    best = std::max(best, PlainStrength(five));
+  }
+  return best;
+}
+
+TEST(HandRankingTest, CountsEveryFiveCardHand) {
+  std::array<int, 10> counts{};
+  int disagreements = 0;
+  for (int a = 0; a < kDeckSize; ++a) {
+    for (int b = 0; b < a; ++b) {
+      for (int c = 0; c < b; ++c) {
+        for (int d = 0; d < c; ++d) {
+          for (int e = 0; e < d; ++e) {
+            const Card hand[]{Card::FromId(a), Card::FromId(b), Card::FromId(c), Card::FromId(d), Card::FromId(e)};
+            const int code = CalculateSequence(hand);
+            ++counts[code];
+            if (code != OddsCodeOf(hand)) ++disagreements;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_THAT(counts, ElementsAre(4, 36, 624, 3744, 5108, 10200, 54912, 123552, 1098240, 1302540));
+  EXPECT_EQ(disagreements, 0);
+}
+
+TEST(HandRankingTest, SevenCardShowdownsAgreeWithAPlainBestOf21) {
+  std::mt19937 rng(7);
+  for (int round = 0; round < 6000; ++round) {
+    // Every other deck holds only the Ace to the Six, which makes the rare hands and the close calls common.
+    std::vector<int> deck(kDeckSize);
+    std::iota(deck.begin(), deck.end(), 0);
+    if (round % 2 == 1) std::erase_if(deck, [](int id) { return (id + 1) % kRankCount > Card::kSix + 1; });
+    std::ranges::shuffle(deck, rng);
+    const std::vector<Card> first = GetCards(std::span(deck).subspan(0, 7));
+    const std::vector<Card> second = GetCards(std::span(deck).subspan(2, 7));
+
+    const std::vector<int> firstStrength = PlainBestOf21(first);
+    const std::vector<int> secondStrength = PlainBestOf21(second);
+    const int expected = firstStrength == secondStrength ? 0 : firstStrength > secondStrength ? 1 : -1;
+    ASSERT_EQ(CalculateSequence(first), -firstStrength[0]) << round;
+    ASSERT_EQ(OddsCodeOf(first), -firstStrength[0]) << round;
+    ASSERT_EQ(CompareHands(CalculateHand(first), CalculateHand(second)), expected) << round;
+  }
+}
+
+TEST(HandRankingTest, ChoosesTheCardsInTieBreakOrder) {
+  const struct {
+    const char* cards;
+    int code;
+    const char* chosen;
+    bool aceIsLow = false;
+  } cases[] = {
+      {"AH,KH,2S,QH,JH,10H,9H", kRoyalFlush, "10H,JH,QH,KH,AH"},
+      {"AS,9H,10H,JH,QH,KH,2C", kStraightFlush, "KH,QH,JH,10H,9H"},
+      {"5D,4D,3D,2D,AD,6S,KD", kStraightFlush, "AD,2D,3D,4D,5D", true},
+      {"7H,2S,7S,KD,7C,7D,2C", kFourOfAKind, "7H,7S,7C,7D,KD"},
+      {"5S,KS,5D,KD,5C,KC,AH", kFullHouse, "KS,KD,KC,5S,5D"},
+      {"2C,4C,5C,6C,7D,8C,KC", kFlush, "KC,8C,6C,5C,4C"},
+      {"KS,QD,QC,JH,10S,9D,2C", kStraight, "KS,QD,JH,10S,9D"},
+      {"AS,KD,QC,JH,10S,3D,2C", kStraight, "AS,KD,QC,JH,10S"},
+      {"5S,4D,3C,2H,AS,KD,9C", kStraight, "AS,2H,3C,4D,5S", true},
+      {"8S,8D,8C,2H,AS,JD,4C", kThreeOfAKind, "8S,8D,8C,AS,JD"},
+      {"KS,KD,7C,7H,3S,3D,2C", kTwoPair, "KS,KD,7C,7H,3S"},
+      {"4S,4D,AC,9H,7S,3D,2C", kPair, "4S,4D,AC,9H,7S"},
+      {"4S,4D", kPair, "4S,4D"},
+      {"2C,4S,JD,AC,9H,7S,3D", kHighCard, "AC,JD,9H,7S,4S,3D,2C"},
+  };
+  for (const auto& [cards, code, chosen, aceIsLow] : cases) {
+    const Hand hand = CalculateHand(Cards(cards));
+    EXPECT_EQ(hand.setType, code) << cards;
+    EXPECT_EQ(hand.cards, Cards(chosen)) << cards;
+    EXPECT_EQ(hand.aceIsLow, aceIsLow) << cards;
+  }
+}
+
+TEST(HandRankingTest, TheSingleTestsFindAHandInsideABetterOne) {
+  const std::vector<Card> fullHouse = Cards("5S,KS,5D,KD,5C,9H,2H");
+  std::vector<Card> chosen;
+  EXPECT_TRUE(IsATwoPair(fullHouse, &chosen));
+  EXPECT_EQ(chosen, Cards("KS,KD,5S,5D,9H"));
+  EXPECT_TRUE(IsAFullHouse(fullHouse) && IsAThreeOfAKind(fullHouse) && IsAPair(fullHouse));
+  EXPECT_FALSE(IsAFourOfAKind(fullHouse) || IsAFlush(fullHouse) || IsAStraight(fullHouse));
+
+  const std::vector<Card> royal = Cards("10H,JH,QH,KH,AH");
+  EXPECT_TRUE(IsARoyalFlush(royal) && IsAStraightFlush(royal) && IsAFlush(royal) && IsAStraight(royal));
+}
+
+TEST(HandRankingTest, OmahaUsesExactlyTwoHoleCards) {
+  const std::vector<Card> fourHearts = Cards("2H,7H,9H,KH,4S");
+  EXPECT_EQ(GetBestPossibleHand(Cards("AH,QS,JD,6C"), fourHearts).setType, kHighCard);
+  EXPECT_EQ(GetBestPossibleHand(Cards("3H,QS,AH,JH"), fourHearts).cards, Cards("AH,KH,JH,9H,7H"));
+  EXPECT_EQ(GetBestPossibleHandSoFar(Cards("AS,AD,AC,AH"), {}), kPair);
+}
+
+TEST(HandRankingTest, TiesKeepTheirOrderAndUnevaluatedHandsLose) {
+  const std::vector<PlayerHand> hands{{0, CalculateHand(Cards("2S,3S,4S,5S,7D"))},
+                                      {1, CalculateHand(Cards("AS,AD,4C,5C,7C"))},
+                                      {2, CalculateHand(Cards("AC,AH,4D,5D,7H"))}};
+  EXPECT_EQ(CompareAllHands(hands).id, 1);
+  EXPECT_EQ(FindWinners(hands).size(), 2);
+  EXPECT_EQ(CompareAllHands(BestPossibleHands{{{0, kPair}, {1, kFlush}, {2, kHighCard}}}), kFlush);
+
+  const std::vector<PlayerHand> withUnevaluated{{5, {}}, hands[0]};
+  EXPECT_THAT(FindWinners(withUnevaluated), ElementsAre(testing::Field(&PlayerHand::id, 0)));
+}
+
+}  // namespace
+}  // namespace Poker::Core
