@@ -17,7 +17,8 @@ struct LocalStage {
   // Fills the panel above everything else, with `pointer-events: none`. While it has a child, an advert, form or sheet
   // is up and takes the back key for itself.
   UI::Element& overlay;
-  // An empty element below the screens, in one column with them, so that a banner takes room and covers nothing.
+  // An empty element above the screens and below the dialogs, with `pointer-events: none`. The banner lies along its
+  // bottom edge, in the room that the table's screens leave for it.
   UI::Element& bannerSlot;
   // Shows the player a short note.
   std::function<void(const std::string& text)> notify;
