@@ -9,6 +9,7 @@
 #include "foundation/ThemeSettings.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Event.h"
+#include "platform/runtime/Task.h"
 #include "platform/sdk/AdNetwork.h"
 #include "platform/sdk/Consent.h"
 
@@ -52,6 +53,9 @@ class AdsManager : public Singleton<AdsManager> {
   // later even launch, and only for the first that asks.
   bool ClaimLaunchAd();
 
+  // For a network whose rewarded advert has ended: calls and clears `pending`, unless the advert never showed.
+  static void ReportReward(RewardAdCallback& pending, Sdk::AdOutcome outcome, int coins);
+
   static Sdk::BannerSize BannerSizeFor(const Sdk::ScreenMetrics& screen);
 
   bool showedInterstitialAdOnLaunch = false;
@@ -60,17 +64,17 @@ class AdsManager : public Singleton<AdsManager> {
   void OnCreate() override;
 
  private:
-  void Init();
+  Task Init();
   void StartAdManager();
   void GatherConsent(Sdk::Consent::Done onComplete);
   static void UpdateErrorPopup(const std::string& message);
-  void ShowAdmobBannerFirst();
-  void ShowEngineBannerFirst();
-  void FinishRewardAd(Sdk::AdOutcome outcome);
+  // Null hides them all.
+  void ShowOnlyBannerOf(Sdk::AdNetwork* network);
 
   // AdsManagerAdmob.cpp
   void StartAdmob();
   void RequestAppOpen();
+  Task ShowAppOpenSoon();
   void RequestBanner();
   void RequestInterstitial();
   void RequestRewarded();

@@ -45,6 +45,7 @@ class IAPController : public Component, private Sdk::StoreListener {
 
   Sdk::Store& _store;
   std::vector<IAPProduct> _iapProducts;
+  bool _listening = false;
   bool _initialized = false;
   InitCallback _onInitCallbackEvent;
   OnPurchaseComplete _onPurchaseCompleteEvent;

@@ -1,6 +1,8 @@
 // Registers the device for push notifications, and turns one that invites to a private room into a dialog.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/runtime/Component.h"
@@ -14,9 +16,6 @@ class PushNotificationController : public Component, private Sdk::PushListener {
   explicit PushNotificationController(Sdk::Push& push) : _push(push) {}
 
   void Init();
-
-  // May be called on any thread; the notification is dealt with on the main one.
-  void HandleNotification(const Sdk::PushNotification& notification) override;
 
   // The game sends no notifications: both complete at once.
   static Task InviteAsync(std::string toUseID, std::string message, std::string data, std::string toPlayerName);
@@ -36,6 +35,7 @@ class PushNotificationController : public Component, private Sdk::PushListener {
  private:
   Task InitAsync();
   void SubscribeToEvents();
+  void HandleNotification(const Sdk::PushNotification& notification) override;
   void OnPermissionChanged(bool granted) override;
   void OnSubscriptionChanged() override;
   void OnMainThread(std::function<void()> action) const;
@@ -49,8 +49,8 @@ class PushNotificationController : public Component, private Sdk::PushListener {
   std::string _senderID;
   std::string _senderName;
   std::string _senderPushID;
-  // A copy of the component's lifetime that other threads may read.
-  CancellationToken _listening;
+  // While the push service knows this listener: a copy of the component's lifetime that other threads may read.
+  std::optional<CancellationToken> _listening;
 };
 
 }  // namespace Poker
