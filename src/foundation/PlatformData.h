@@ -28,6 +28,8 @@ struct KeyStoreSettings {
 
 struct PlatformDataAndroid final : IPlatformData {
   void VisitStore() const override;
+  // The same for any application.
+  static void VisitListing(const std::string& applicationId);
 
   KeyStoreSettings keyStoreData;
   std::vector<std::string> icons;

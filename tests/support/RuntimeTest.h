@@ -22,8 +22,10 @@ struct RecordedSystem final : SystemServices {
   void SetClipboardText(const std::string& text) override { clipboard = text; }
   std::string ClipboardText() override { return clipboard; }
   void KeepScreenAwake(bool awake) override { screenKeptAwake = awake; }
+  void Vibrate(float strength, Seconds) override { vibrations.push_back(strength); }
 
   std::vector<std::string> openedUrls;
+  std::vector<float> vibrations;
   std::string clipboard;
   bool screenKeptAwake = false;
 };

@@ -2,10 +2,11 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
+
+#include "platform/runtime/ParseInt.h"
 
 namespace Poker {
 namespace {
@@ -23,12 +24,11 @@ std::string Text(const char* name, const std::string& fallback = "") {
 int Number(const char* name, int fallback, int lowest, int highest) {
   const std::string text = Text(name);
   if (text.empty()) return fallback;
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < lowest || value > highest) {
+  const std::optional<int> value = ParseInt(text);
+  if (!value || *value < lowest || *value > highest) {
     throw std::invalid_argument(fmt::format("{} must be a whole number from {} to {}", name, lowest, highest));
   }
-  return value;
+  return *value;
 }
 
 bool Flag(const char* name) { return Number(name, 0, 0, 1) == 1; }
@@ -83,6 +83,7 @@ Settings Settings::FromEnvironment() {
   settings.backendUrl = Url("POKER_BACKEND_URL", fmt::format("http://127.0.0.1:{}", settings.servicesPort));
   settings.timeUrl = Url("POKER_TIME_URL", "");
   settings.edgegapRequestId = Text("POKER_DEBUG_REQUEST_ID");
+  settings.storeUrl = Url("POKER_STORE_URL", "https://play.google.com");
   settings.secondAdGameId = Text("POKER_SECOND_AD_GAME_ID");
   settings.adTestDevices = List("POKER_AD_TEST_DEVICES");
   settings.listenAddress = Text("POKER_LISTEN_ADDRESS", "127.0.0.1");

@@ -25,6 +25,8 @@ struct Settings {
   std::string backendUrl;
   // The time service; empty when the backend is that too.
   std::string timeUrl;
+  // The host of the store's pages.
+  std::string storeUrl;
 
   // The deployment that the debugging aids try the hosting API on.
   std::string edgegapRequestId;
