@@ -115,9 +115,10 @@ void PushNotificationController::ShowInvitation(const std::string& data) {
   } else if (roomName == GameUtils::roomCode) {
     DialogBox::ShowToastMessage("You are already connected to the same game.", kInvitationToastLength);
   } else {
-    DialogBox::ShowDialogBox(
-        "Private Game", UI::EscapeRichText(_senderName) + " sent you a Request to join the Game.", "Join", true,
-        lifetime().Guard([this, roomName](bool response, bool /*cancelled*/) { AnswerInvitation(roomName, response); }));
+    DialogBox::ShowDialogBox("Private Game", UI::EscapeRichText(_senderName) + " sent you a Request to join the Game.",
+                             "Join", true, lifetime().Guard([this, roomName](bool response, bool /*cancelled*/) {
+                               AnswerInvitation(roomName, response);
+                             }));
   }
 }
 

@@ -47,7 +47,8 @@ class UGSManager : public Singleton<UGSManager> {
   IAPController* iapController() const { return &_iapController; }
 
   // Answers (empty, -1) when the profile holds no name and avatar.
-  void GetPlayerDetail(std::function<void(const std::string& name, int avatarIndex)> callback, std::function<void()> onFailure = {});
+  void GetPlayerDetail(std::function<void(const std::string& name, int avatarIndex)> callback,
+                       std::function<void()> onFailure = {});
   void SetPlayerDetail(const std::string& playerName, int guestAvatarId);
   static std::string GetRandomPlayerName();
   // Friends are not supported: answers false at once.

@@ -36,14 +36,16 @@ void PlayRewarded(UI::Element& page, const std::shared_ptr<AdOutcome>& outcome) 
   page.AddClass("test-page--rewarded");
   button.setText("Skip");
   show(0);
-  page.Animate({.duration = LocalAdNetwork::kRewardedLength, .ease = Ease::Linear, .onUpdate = show, .onComplete = finish});
+  page.Animate(
+      {.duration = LocalAdNetwork::kRewardedLength, .ease = Ease::Linear, .onUpdate = show, .onComplete = finish});
 }
 
 }  // namespace
 
 ScreenMetrics LocalAdNetwork::screen() const {
   const UI::Rect box = _standIn.overlay() != nullptr ? _standIn.overlay()->layout() : UI::Rect{};
-  return {.width = box.width, .height = box.height, .dpi = kPointsPerInch * kUnitsPerPoint, .deviceScale = kUnitsPerPoint};
+  return {
+      .width = box.width, .height = box.height, .dpi = kPointsPerInch * kUnitsPerPoint, .deviceScale = kUnitsPerPoint};
 }
 
 void LocalAdNetwork::Initialize(const AdNetworkOptions&, std::function<void()> onReady) {
