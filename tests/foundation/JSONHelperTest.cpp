@@ -37,8 +37,9 @@ TEST_F(JSONHelperTest, ArraysTravelInAWrapper) {
 
 TEST_F(JSONHelperTest, FilesAreReadBackInAnyUnicodeEncoding) {
   EXPECT_FALSE(JSONHelper::LoadJSON("notes").has_value());
-  for (const std::string& joker : {"\"🃏\""s, "\xEF\xBB\xBF\"🃏\""s, "\xFF\xFE\"\0\x3C\xD8\xCF\xDC\"\0"s,
-                                   "\xFE\xFF\0\"\xD8\x3C\xDC\xCF\0\""s, "\xFF\xFE\0\0\"\0\0\0\xCF\xF0\x01\0\"\0\0\0"s}) {
+  for (const std::string& joker :
+       {"\"🃏\""s, "\xEF\xBB\xBF\"🃏\""s, "\xFF\xFE\"\0\x3C\xD8\xCF\xDC\"\0"s, "\xFE\xFF\0\"\xD8\x3C\xDC\xCF\0\""s,
+        "\xFF\xFE\0\0\"\0\0\0\xCF\xF0\x01\0\"\0\0\0"s}) {
     JSONHelper::SaveJSON("notes", joker);
     EXPECT_EQ(JSONHelper::LoadJSON("notes").value().get<std::string>(), "🃏");
   }
