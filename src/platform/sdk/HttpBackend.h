@@ -11,7 +11,7 @@
 
 namespace Poker::Sdk {
 
-class HttpBackend final : public Backend {
+class HttpBackend : public Backend {
  public:
   HttpBackend();
 

@@ -1,0 +1,87 @@
+#include <climits>
+
+#include "ServicesTest.h"
+
+namespace Poker::Testing {
+namespace {
+
+class StatisticsTest : public ServicesTest {
+ protected:
+  static PlayerStatsData Local() { return PlayerStatsData::Parse(PlayerPreference::playerStats()).value(); }
+  PlayerStatsData Cloud() { return PlayerStatsData::Parse(CloudText("stats").value()).value(); }
+
+  // None when it reports a failure.
+  std::optional<PlayerStatsData> Shown() {
+    std::optional<PlayerStatsData> shown;
+    ugs().GetPlayerStats([&](bool success, const PlayerStatsData& stats) {
+      if (success) shown = stats;
+    });
+    Step();
+    return shown;
+  }
+
+  static void Play(RuleMode rule, int games = 1) {
+    GameUtils::tableRule.selectedRuleMode = rule;
+    for (int game = 0; game < games; ++game) ugs().OnPlayedGameStat();
+  }
+};
+
+TEST_F(StatisticsTest, GamesAreUploadedAfterASecondAndPotsAtAPause) {
+  Login();
+  Play(RuleMode::TexasHoldEm, 3);
+  Play(RuleMode::Omaha, 1);
+  Play(RuleMode::SitAndGo, 2);
+  Play(RuleMode::FoldOrAllIn, 4);
+  Play(RuleMode::HiLo);
+  PlayerPreference::setCoins(100);
+  EXPECT_EQ(Cloud().gamesPlayed(), 0);
+  Advance(1s);
+  EXPECT_EQ(Cloud(), (PlayerStatsData{0, 5000, 3, 1, 2, 4}));
+
+  ugs().OnPotWon(70);
+  Advance(5s);
+  EXPECT_EQ(Cloud().totalPotWon, 0);
+  Application::SetPaused(true);
+  EXPECT_EQ(Cloud().totalPotWon, 70);
+}
+
+TEST_F(StatisticsTest, CountersSaturateAndAnUnreadableRecordCountsAsNone) {
+  PlayerPreference::setPlayerStats(PlayerStatsData{INT_MAX - 1, 0, INT_MAX, 5, 0, 0}.ToJson());
+  ugs().OnPotWon(500);
+  Play(RuleMode::TexasHoldEm);
+  EXPECT_EQ(Local(), (PlayerStatsData{INT_MAX, 0, INT_MAX, 5, 0, 0}));
+  EXPECT_EQ(Local().gamesPlayed(), INT_MAX);
+
+  for (const char* text : {"{", "[]", R"({"totalPotWon": "7"})", R"({"omahaGamesPlayed": 4294967297})"}) {
+    PlayerPreference::setPlayerStats(text);
+    ugs().OnPotWon(9);
+    EXPECT_EQ(Local(), PlayerStatsData{.totalPotWon = 9}) << text;
+  }
+}
+
+TEST_F(StatisticsTest, ACloudWithoutAReadableRecordIsSeededByTheDevice) {
+  Login();
+  ugs().OnPotWon(40);
+  for (const char* text : {"", "garbled"}) {
+    Restart();
+    backend->Initialize({"production", GameUtils::GetDeviceID()}, [](const auto&) {});
+    backend->SignInAnonymously([&](const auto&) { backend->SaveKey("stats", text); });
+    Step();
+    Login();
+    EXPECT_EQ(Local().totalPotWon, 40) << text;
+    EXPECT_EQ(Cloud().totalPotWon, 40) << text;
+  }
+}
+
+TEST_F(StatisticsTest, TheProfileIsGivenTheCloudRecordFirstAndTheLocalOneAfterwards) {
+  EXPECT_EQ(Shown(), std::nullopt);
+  Login();
+  PlayerPreference::setCoins(800);
+  ugs().PushData("stats", "");
+  EXPECT_EQ(Shown(), PlayerStatsData{.highestFundsInWallet = 800});
+  ugs().OnPotWon(5);
+  EXPECT_EQ(Shown(), (PlayerStatsData{.totalPotWon = 5, .highestFundsInWallet = 800}));
+}
+
+}  // namespace
+}  // namespace Poker::Testing
