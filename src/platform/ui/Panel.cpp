@@ -23,12 +23,6 @@ void SetFocused(Element& element, bool focused) {
 
 }  // namespace
 
-Canvas FitCanvas(Vec2 windowPixels) {
-  const float scale = std::min(windowPixels.x / kReferenceSize.x, windowPixels.y / kReferenceSize.y);
-  if (scale <= 0) return {.size = kReferenceSize};
-  return {{kReferenceSize.x, windowPixels.y / scale}, scale, {(windowPixels.x - kReferenceSize.x * scale) / 2, 0}};
-}
-
 void PanelState::Focus(TextField* field) {
   if (focus.get() == field) return;
   const Handle<TextField> previous = std::exchange(focus, field);

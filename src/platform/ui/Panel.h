@@ -1,5 +1,5 @@
 // One screenful of UI: owns the tree, feeds it input, keeps style and layout up to date and paints it. Everything is in
-// layout units; the device converts from and to pixels with `FitCanvas`.
+// layout units; the device converts from and to pixels.
 #pragma once
 
 #include <memory>
@@ -14,18 +14,6 @@ namespace Poker::UI {
 struct PanelState;
 
 inline constexpr Vec2 kReferenceSize{720, 1280};
-
-/// Where the panel lies in a window.
-struct Canvas {
-  Vec2 size{};      ///< In layout units.
-  float scale = 1;  ///< Pixels for each layout unit.
-  Vec2 origin{};    ///< The panel's top left corner, in pixels.
-
-  Vec2 ToPanel(Vec2 pixel) const { return (pixel - origin) / scale; }
-};
-
-/// A window taller than the reference shape makes the canvas taller; a wider one leaves bars at the sides.
-Canvas FitCanvas(Vec2 windowPixels);
 
 class Panel {
  public:
