@@ -6,7 +6,6 @@
 #include <string>
 
 #include "foundation/AssetsCollection.h"
-#include "foundation/Json.h"
 
 namespace Poker {
 
@@ -41,8 +40,6 @@ class AppShell {
   // Statistics: the local player won a pot or a prize; a hand ended.
   virtual void OnPotWon(int amount) = 0;
   virtual void OnPlayedGameStat() = 0;
-  // Analytics. `eventData` is an object of texts and numbers.
-  virtual void LogEvent(const std::string& eventName, const Json& eventData) = 0;
 };
 
 }  // namespace Poker

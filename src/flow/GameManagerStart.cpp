@@ -6,9 +6,9 @@
 #include "flow/OnlineSide.h"
 #include "flow/RoomCodes.h"
 #include "foundation/GameUtils.h"
-#include "foundation/JSONHelper.h"
 #include "foundation/PlayerPreference.h"
 #include "foundation/Saturating.h"
+#include "services/AnalyticsHelper.h"
 #include "table/SitAndGoPrizes.h"
 
 namespace Poker {
@@ -121,7 +121,7 @@ std::function<void(bool)> GameManager::OnTableFound(Event<bool, const std::strin
 
 void GameManager::PlayOnlineRandom(int smallBlind, int buyInAmount, RuleMode ruleMode) {
   GameUtils::isPrivateGameHost = false;
-  shell().LogEvent("play_online_random", {{"mode", EnumName(ruleMode)}, {"buy_in_amount", buyInAmount}});
+  AnalyticsHelper::LogEvent("play_online_random", {{"mode", std::string(EnumName(ruleMode))}, {"buy_in_amount", buyInAmount}});
   BeginTable(GameMode::OnlineRandom, {ruleMode, buyInAmount, smallBlind});
 
   const auto onConnected = [](bool connected, const std::string& roomText) {
