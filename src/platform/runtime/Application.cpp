@@ -1,6 +1,7 @@
 #include "platform/runtime/Application.h"
 
-#include "platform/runtime/Failure.h"
+#include <malloc.h>
+
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Scene.h"
 
@@ -9,9 +10,8 @@ namespace Poker {
 bool Application::isDevelopmentBuild() { return POKER_DEVELOPMENT_BUILD != 0; }
 
 void Application::Shutdown() {
-  Scene& scene = Scene::Current();
-  scene._root.ForEachComponent([](Component& component) { Failure::Contain([&] { component.OnApplicationQuit(); }); });
-  scene.Clear();
+  Scene::Current().ForEachNewestFirst([](Component& component) { component.OnApplicationQuit(); });
+  Scene::Current().Clear();
   // One empty frame sends what the components said last and releases what they let go of.
   FrameLoop::Step(Duration::zero());
   onShutdown.Raise();
@@ -21,8 +21,13 @@ void Application::Shutdown() {
 
 void Application::SetPaused(bool paused) {
   if (paused == std::exchange(_paused, paused)) return;
-  Scene::Current()._root.ForEachComponent(
-      [paused](Component& component) { Failure::Contain([&] { component.OnApplicationPause(paused); }); });
+  Scene::Current().ForEachNewestFirst([](Component& component) { component.OnApplicationPause(_paused); });
+}
+
+void Application::ReleaseUnusedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 void Application::OpenUrl(const std::string& url) {

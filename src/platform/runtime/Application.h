@@ -37,6 +37,9 @@ class Application {
   static void SetPaused(bool paused);
   static bool isPaused() { return _paused; }
 
+  // Hands the free parts of the heap back to the system.
+  static void ReleaseUnusedMemory();
+
   // These do nothing while there are no `systemServices`.
   static void OpenUrl(const std::string& url);
   static void SetClipboardText(const std::string& text);

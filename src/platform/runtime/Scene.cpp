@@ -60,4 +60,13 @@ void Scene::ForEachRunning(void (*visit)(Component&)) {
   });
 }
 
+void Scene::ForEachNewestFirst(void (*visit)(Component&)) {
+  std::vector<Component*> components;
+  _root.ForEachComponent([&](Component& component) { components.push_back(&component); });
+  std::ranges::reverse(components);
+  for (Component* const component : components) {
+    if (!component->_destroyed) Failure::Contain([&] { visit(*component); });
+  }
+}
+
 }  // namespace Poker

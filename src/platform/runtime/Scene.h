@@ -50,6 +50,8 @@ class Scene {
 
   void BeginFrame();
   void ForEachRunning(void (*visit)(Component&));
+  // For pausing and quitting: what a component does then is still seen, and saved, by those it stands on.
+  void ForEachNewestFirst(void (*visit)(Component&));
   void DestroyObjects(bool includingKept);
   void ReleaseDestroyed() { _root.ReleaseDestroyed(); }
 
