@@ -36,6 +36,11 @@ class PokerUIElementsController : public Singleton<PokerUIElementsController>, p
   void OnLowMemory();
   void QuitNow();
 
+  // ---- BackKey
+
+  // At most one press a second counts.
+  void OnBackKey();
+
   // ---- Screens
 
   // Without `tween` the menu appears at once, and does not become the active screen.
@@ -51,7 +56,6 @@ class PokerUIElementsController : public Singleton<PokerUIElementsController>, p
 
   void UpdateMainMenuProfileData();
   void CloseBetPanel();
-  void ToggleShowFriendsPanel(bool show);
   void TogglePauseScreenAddFundsButton(bool show);
   void InitializeIAPItems(const std::vector<Sdk::StoreProduct>& products) override;
   // The image of an avatar index; one that names no picture gives the first.
@@ -99,9 +103,44 @@ class PokerUIElementsController : public Singleton<PokerUIElementsController>, p
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
 
   // Runs `step` after a time that ignores the time scale.
   void After(Seconds delay, std::function<void()> step) const;
+  // The same for a step that is dropped when the player leaves the table.
+  void AfterAtTable(Seconds delay, std::function<void()> step) const;
+
+  void OnLogin(bool success, int coins);
+  void OnFetchedGameData(bool success);
+
+  void GoBack();
+  void AskToQuit();
+
+  void ShowInterstitialThen(std::function<void()> next);
+  void ReturnToMainMenu();
+  void ShowTable(bool emptySeats);
+  void OnFailedToLoadGame(const std::string& message);
+  void OnJoinedOnlineGame(bool success, const std::string& message);
+  void OnCreatedPrivateRoom(bool success, const std::string& message);
+  void OnJoinedPrivateRoom(bool success, const std::string& message);
+
+  void SubscribeLastingEvents();
+  void SubscribeSeatEvents();
+  void SubscribeHandEvents();
+  void SubscribeSessionEvents();
+  void OnToggleBlankScreen(bool show);
+
+  void AskIfEnjoyingTheGame();
+
+  // What the floors below ask for.
+  void OnManualDisconnect() override;
+  std::string accountID() const override;
+  void OnPotWon(int amount) override;
+  void OnPlayedGameStat() override;
+  bool isMainMenuShowing() const override { return isShowingMainMenuScene(); }
+  bool isChatScreenOpen() const override { return isChatWindowOpen(); }
 
   SignUpScreenUIElement& _signUpScreenUIElement;
   MainMenuScreenElement& _mainMenuScreenElement;
@@ -116,6 +155,14 @@ class PokerUIElementsController : public Singleton<PokerUIElementsController>, p
   std::vector<AIPlayerProfile> _onlinePlayerProfilesToUse;
 
   bool _gameStarted = false;
+  bool _playingOfflineGame = false;
+  bool _screenBlanked = false;
+  Timer _escapeLocked;
+
+  Subscriptions _lastingEvents;
+  Subscriptions _gameEvents;
+  Subscriptions _startButtonEvents;
+  CancellationSource _tableSteps;
 };
 
 }  // namespace Poker

@@ -4,7 +4,7 @@
 
 namespace Poker {
 
-// The class is styled by StyleSheets/Main.
+// The class is styled by StyleSheets/Stage.
 UIScreenElement::UIScreenElement(Views view) : Element({}, "screen"), viewName(view) {}
 
 void UIScreenElement::ShowScreen(std::function<void()> onComplete) {
