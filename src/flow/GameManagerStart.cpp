@@ -121,7 +121,8 @@ std::function<void(bool)> GameManager::OnTableFound(Event<bool, const std::strin
 
 void GameManager::PlayOnlineRandom(int smallBlind, int buyInAmount, RuleMode ruleMode) {
   GameUtils::isPrivateGameHost = false;
-  AnalyticsHelper::LogEvent("play_online_random", {{"mode", std::string(EnumName(ruleMode))}, {"buy_in_amount", buyInAmount}});
+  AnalyticsHelper::LogEvent("play_online_random",
+                            {{"mode", std::string(EnumName(ruleMode))}, {"buy_in_amount", buyInAmount}});
   BeginTable(GameMode::OnlineRandom, {ruleMode, buyInAmount, smallBlind});
 
   const auto onConnected = [](bool connected, const std::string& roomText) {

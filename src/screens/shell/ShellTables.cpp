@@ -79,7 +79,8 @@ void PokerUIElementsController::ShowTable(bool emptySeats) {
 void PokerUIElementsController::OnJoinedOnlineGame(bool success, const std::string& message) {
   if (!success) {
     DialogBox::HideLoadingScreenWithoutCallback();
-    DialogBox::ShowDialogBox("Alert", message, "OK", false, [this](bool, bool) { _mainMenuScreenElement.ShowScreen(); });
+    DialogBox::ShowDialogBox("Alert", message, "OK", false,
+                             [this](bool, bool) { _mainMenuScreenElement.ShowScreen(); });
     return;
   }
   ShowTable(!LobbyGameHasStarted());

@@ -1,0 +1,92 @@
+#include "app/Client.h"
+
+#include "flow/GameManager.h"
+#include "foundation/Facade.h"
+#include "foundation/MainThreadDispatcher.h"
+#include "foundation/PlayerPreference.h"
+#include "foundation/SoundManager.h"
+#include "foundation/ThemeLoader.h"
+#include "online/OnlineComponents.h"
+#include "platform/net/Http.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/Scene.h"
+#include "platform/sdk/LocalBundle.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Panel.h"
+#include "screens/menu/MenuElements.h"
+#include "screens/shell/BootSceneController.h"
+#include "screens/shell/PokerUIElementsController.h"
+#include "screens/table/TableElements.h"
+#include "services/Services.h"
+#include "toolkit/DialogBoxUIController.h"
+#include "toolkit/ToolkitElements.h"
+
+namespace Poker {
+namespace {
+
+constexpr auto kLastWritesLimit = 3s;
+
+// Shows a layout for as long as its scene lasts.
+class Document final : public Component {
+ public:
+  Document(UI::Element& parent, std::string_view layout) : _root(parent.Add(UI::Instantiate(layout))) {}
+
+  UI::Element& root() const { return _root; }
+
+ private:
+  void OnDestroy() override { _root.Remove(); }
+
+  UI::Element& _root;
+};
+
+}  // namespace
+
+Client::Client(UI::Panel& panel)
+    : _stage(panel.root().Add(UI::Instantiate("layouts/Stage"))),
+      _backKey(Application::onBackKey.Subscribe(this, &Client::OnBackKey)),
+      _sdk(Sdk::MakeLocalBundle({.overlay = _stage.Get("ServiceOverlay"),
+                                 .bannerSlot = _stage.Get("BannerSlot"),
+                                 .notify = [](const std::string& text) { DialogBox::ShowToastMessage(text); }})) {
+  RegisterToolkitElements();
+  RegisterMenuElements();
+  RegisterTableElements();
+
+  Scene& scene = Scene::Current();
+  scene.Define("Boot", [this](Scene& loading) { BuildBootScene(loading); });
+  scene.Define("Main", [this](Scene& loading) { BuildMainScene(loading); });
+  scene.Load("Boot");
+}
+
+Client::~Client() {
+  Application::Shutdown();
+  Net::Http::Finish(kLastWritesLimit);
+  _stage.Remove();
+}
+
+void Client::BuildBootScene(Scene& scene) {
+  scene.Add<Document>(_stage.Get("Screens"), "layouts/Boot");
+  scene.Add<BootSceneController>(kBootDelay);
+}
+
+// Each component may rely on those before it, from its creation to its end.
+void Client::BuildMainScene(Scene& scene) {
+  scene.Add<ThemeLoader>();
+  scene.Add<PlayerPreference>();
+  scene.Add<MainThreadDispatcher>();
+  scene.Add<SoundManager>();
+  scene.Add<DialogBoxUIController>(_stage.Get("Dialogs"));
+  AddServices(scene, _sdk);
+  GameManager& gameManager = scene.Add<GameManager>();
+
+  UI::Element& screens = scene.Add<Document>(_stage.Get("Screens"), "layouts/Main").root();
+  auto& shell = scene.Add<PokerUIElementsController>(screens);
+  gameManager.SetAppShell(&shell);
+  AddOnlineComponents(scene, shell, *_sdk.backend);
+}
+
+void Client::OnBackKey() {
+  PokerUIElementsController* const shell = Facade::pokerUIElementsController();
+  if (shell != nullptr && _stage.Get("ServiceOverlay").childCount() == 0) shell->OnBackKey();
+}
+
+}  // namespace Poker
