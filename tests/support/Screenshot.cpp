@@ -7,11 +7,13 @@
 
 namespace Poker::Testing {
 
+void SaveScreenshot(UI::Panel& panel, const std::string& name, Device::PixelSize size) {
+  Device::Photograph(panel, size)
+      .SavePng(screenshotFolder / fmt::format("{}-{}x{}.png", name, size.width, size.height));
+}
+
 void SaveScreenshots(UI::Panel& panel, const std::string& name) {
-  for (const Device::PixelSize size : {kDesktopWindow, kTallPhone}) {
-    Device::Photograph(panel, size)
-        .SavePng(screenshotFolder / fmt::format("{}-{}x{}.png", name, size.width, size.height));
-  }
+  for (const Device::PixelSize size : {kDesktopWindow, kTallPhone}) SaveScreenshot(panel, name, size);
 }
 
 RealUi::RealUi() : _eachFrame(FrameLoop::onFrameEnd.Subscribe([this] { panel.Update(); })) {}
