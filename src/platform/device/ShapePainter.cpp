@@ -96,7 +96,10 @@ void ShapePainter::operator()(const UI::BeginClip& clip) const {
     for (Vec2& point : outline) point = _toPixels.Apply(point);
     return outline;
   };
-  _builder.PushClip(trace(0.5F), trace(-0.5F));
+  // Short of half a pixel, or the seam between a clip's inside and its soft edge would run through pixel centres, where
+  // rounding leaves pinholes.
+  constexpr float kFeather = 0.45F;
+  _builder.PushClip(trace(kFeather), trace(-kFeather));
 }
 
 void ShapePainter::operator()(const UI::EndClip&) const { _builder.PopClip(); }

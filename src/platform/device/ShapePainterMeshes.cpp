@@ -50,7 +50,7 @@ std::vector<Vec2> HalfPixelOutward(const std::vector<Vertex>& vertices, const st
     moves[to] = moves[to] + normal;
   }
   // The floor keeps the tip of a sharp corner from shooting off.
-  constexpr float kSharpestMitre = 0.5F;
+  constexpr float kSharpestMitre = 0.03F;
   for (Vec2& move : moves) move = move / std::max(kSharpestMitre, move.x * move.x + move.y * move.y);
   return moves;
 }

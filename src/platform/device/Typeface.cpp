@@ -37,7 +37,11 @@ Font Open(const std::filesystem::path& file) {
   return font;
 }
 
-int Width(TTF_Font* font, const std::string& text) {
+// Measured between two wide spaces, which do not kern and keep overhanging ink out of the result.
+int ShapedWidth(TTF_Font* font, const std::u32string& characters) {
+  constexpr char32_t kEmSpace = 0x2003;
+  std::string text;
+  for (const char32_t character : kEmSpace + characters + kEmSpace) Utf8::Append(text, character);
   int width = 0;
   TTF_SizeUTF8(font, text.c_str(), &width, nullptr);
   return width;
@@ -75,14 +79,11 @@ float Typeface::Kerning(char32_t previous, char32_t character) {
   const auto [entry, isNew] = _kernings.try_emplace(std::uint64_t{previous} << 32 | character);
   if (isNew) {
     // SDL_ttf's kerning query reads only the old kind of table, which Inter lacks; its text shaping reads the new.
-    TTF_Font* font = _fonts->measuring.get();
-    std::string pair;
-    Utf8::Append(pair, previous);
-    Utf8::Append(pair, character);
-    TTF_SetFontKerning(font, 0);
-    const int plain = Width(font, pair);
-    TTF_SetFontKerning(font, 1);
-    entry->second = ToEms(Width(font, pair) - plain);
+    const auto width = [this](const std::u32string& text) { return ShapedWidth(_fonts->measuring.get(), text); };
+    const float kerning = ToEms(width({previous, character}) - width({previous}) - width({character}) + width({}));
+    // More than this is a ligature, such as the arrow for "->", and characters are drawn one by one.
+    constexpr float kLargestKerning = 0.14F;
+    entry->second = std::abs(kerning) <= kLargestKerning ? kerning : 0;
   }
   return entry->second;
 }
