@@ -24,7 +24,11 @@ void GameSession::OnPlayerArrived(Network::Player& player) {
   if (IfGameAlreadyStarted()) {
     ResumePausedGame();
   } else if (playerObjectCount() == kSeatsAtTable) {
-    if (IsPrivateTable()) numberOfPlayers.Set(GameUtils::maxPlayers);
+    if (IsPrivateTable()) {
+      numberOfPlayers.Set(GameUtils::maxPlayers);
+      // The last free seat, so that the other five stay where the lobby showed them.
+      FindRegistration(player.account())->seatId = GetFirstVacantSeat().seatId;
+    }
     StartGame(kSeatsAtTable);
   } else if (IsPrivateTable()) {
     SeatInPrivateLobby(player);
