@@ -15,6 +15,7 @@
 #include "foundation/GameUtils.h"
 #include "foundation/JSONHelper.h"
 #include "foundation/PlayerPreference.h"
+#include "support/FakeShell.h"
 #include "support/FoundationTest.h"
 #include "support/RecordingDialogHost.h"
 
@@ -25,39 +26,6 @@ using Core::GameEventRow;
 using Core::PlayerDetail;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-struct FakeShell final : AppShell {
-  void OnLeaveGame(bool goToMainMenu) override {
-    calls.push_back(goToMainMenu ? "leave to menu" : "leave");
-    GameUtils::tableRule = kNoTableRule;
-    GameUtils::selectedGameMode = GameMode::Offline;
-    GameManager::instance->OnManualDisconnect();
-  }
-  void OnManualDisconnect() override {}
-  void OnResetPlayers() override {}
-  void AssignLocalPlayer(int) override {}
-  void OnJoinedLate() override { started = true; }
-  bool gameStarted() const override { return started; }
-  void SubscribeForceStartGameEvent() override {
-    startButton.Clear();
-    startButton += GameManager::onCanStartPrivateGame.Subscribe([this](int) { showsStartButton = true; });
-    startButton += GameManager::onCantStartAPrivateGameAnymore.Subscribe([this] { showsStartButton = false; });
-  }
-  void UnSubscribeForceStartGameEvent() override { startButton.Clear(); }
-  AIPlayerProfile GetRandomAIProfile(bool) override { return {fmt::format("new{}", ++profilesMade), 1}; }
-  std::string accountID() const override { return "me"; }
-  void OnPotWon(int amount) override { potsWon += amount; }
-  void OnPlayedGameStat() override { ++gamesPlayed; }
-  void LogEvent(const std::string& name, const Json& data) override { calls.push_back(name + data.dump()); }
-
-  std::vector<std::string> calls;
-  Subscriptions startButton;
-  bool showsStartButton = false;
-  bool started = false;
-  int profilesMade = 0;
-  int potsWon = 0;
-  int gamesPlayed = 0;
-};
 
 struct FakeOnline final : OnlineSide {
   void JoinOnlineRandom(int, RuleMode, FoundCallback a, ConnectedCallback b) override { Search("random", a, b); }
