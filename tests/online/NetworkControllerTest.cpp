@@ -129,9 +129,8 @@ class NetworkControllerTest : public FoundationTest {
   std::uint16_t port = server->network.transport()->localPort();
   std::vector<std::string> startResults;
   std::vector<std::string> failures;
-  Subscription onFailure = MatchMaker::onFailedToLoadGame.Subscribe([this](const std::string& message) {
-    failures.push_back(message);
-  });
+  Subscription onFailure =
+      MatchMaker::onFailedToLoadGame.Subscribe([this](const std::string& message) { failures.push_back(message); });
 };
 
 TEST_F(NetworkControllerTest, JoinsWithItsSettingsAndAnnouncesItself) {
