@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/GameModes.h"
+#include "online/hosting/MatchmakerUtility.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Task.h"
 
@@ -20,8 +21,9 @@ class EdgegapMatchmaker final : public Component {
   void OnDeleteTicket();
 
  private:
-  void OnDestroy() override;
+  void OnDestroy() override { OnDeleteTicket(); }
 
+  MatchmakerUtility _matchMaker;
   std::string _ticketId;
 };
 

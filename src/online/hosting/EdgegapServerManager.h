@@ -38,26 +38,32 @@ class EdgegapServerManager final : public Singleton<EdgegapServerManager> {
   void CreateRoom(const std::string& roomCode, int smallBlind, RuleMode ruleMode, DeploymentCallback callback);
   void CreateOnlineRoom(int smallBlind, RuleMode ruleMode, DeploymentCallback callback);
 
-  // One request each.
+  // One request each. When no answer comes, the player is told so and leaves the table; the callback is not called.
   Task Deploy(std::string roomCode, int smallBlind, RuleMode ruleMode, AnswerCallback callback);
   Task CheckDeploymentStatus(std::string requestId, AnswerCallback callback);
   // Waits a second, asks once, and reports the status text.
   Task PollForServerStatus(std::string requestId, AnswerCallback callback);
 
+  // A session that is opened only after OnCancelToken is closed again.
   Task CreateSession(std::string requestId);
   Task DeleteSession();
   // Empty while there is none.
   const std::string& sessionId() const { return _sessionId; }
 
-  // Stops the polling and forgets who waits for it.
+  // Stops the polling and forgets who waits for it. Answers still under way are dropped.
   void OnCancelToken();
   void Disconnected() { _callback = nullptr; }
 
  private:
   void OnCreate() override;
   void OnDestroy() override;
+  void OnApplicationQuit() override { OnDestroy(); }
 
-  Task PollForServerStatus(std::string requestId);
+  void OnDeployed(bool success, const std::string& body);
+  void PollForServerStatus();
+  void OnStatus(bool success, const std::string& body);
+  void Report(bool success, const std::string& requestId, const std::string& link, const std::string& roomCode);
+  Task Ask(std::string method, std::string path, std::string body, AnswerCallback callback);
 
   CancellationSource _cancelToken;
   DeploymentCallback _callback;

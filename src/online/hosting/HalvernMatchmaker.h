@@ -4,11 +4,15 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "foundation/GameModes.h"
 #include "platform/runtime/Component.h"
+#include "platform/runtime/Task.h"
 
 namespace Poker {
+
+struct Deployment;
 
 class HalvernMatchmaker final : public Singleton<HalvernMatchmaker> {
  public:
@@ -23,14 +27,34 @@ class HalvernMatchmaker final : public Singleton<HalvernMatchmaker> {
                   ConnectedCallback onConnectedToServer);
   void JoinRoom(const std::string& roomCode, FoundCallback onJoinedRoom, ConnectedCallback onConnectedToServer);
 
-  // Cancels the wait for deploying servers.
+  // Gives up the search at whatever step it is. One that waits for deploying servers reports false.
   void Disconnect();
 
  private:
+  struct Search {
+    bool isPrivate = false;
+    std::string roomCode{};
+    int smallBlind = 0;
+    RuleMode ruleMode = RuleMode::None;
+    FoundCallback onFound{};
+    ConnectedCallback onConnected{};
+  };
+
   void OnCreate() override;
-  void OnDestroy() override;
+  void OnDestroy() override { Disconnect(); }
+  void OnApplicationQuit() override { Disconnect(); }
+
+  Task FindOrCreateDeployment(Search search);
+  bool CheckAndHandleReadyServer(const Search& search, const Deployment& server);
+  Async<bool> PollForDeployingServers(Search search, std::vector<std::string> requestIds);
+  void HandleReadyServer(const Search& search, const Deployment& server);
+  void CreateARoom(const Search& search);
+  void CreateAOnlineRoom(const Search& search);
+  void Connect(const std::string& requestId, const std::string& link, const std::string& roomText,
+               const ConnectedCallback& onConnected, const std::function<void()>& onUnreachable);
 
   CancellationSource _cancellationToken;
+  FoundCallback _onWaitCancelled;  // Set while deploying servers are waited for.
 };
 
 }  // namespace Poker

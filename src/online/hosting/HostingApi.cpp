@@ -6,6 +6,8 @@
 namespace Poker::HostingApi {
 namespace {
 
+constexpr Seconds kTimeout = 20s;
+
 std::string ErrorText(const Net::HttpResponse& response) {
   return response.status == 0 ? response.error : fmt::format("HTTP {}", response.status);
 }
@@ -13,11 +15,15 @@ std::string ErrorText(const Net::HttpResponse& response) {
 }  // namespace
 
 Async<Net::HttpResponse> Send(std::string method, const std::string& path, std::string body) {
-  const Settings& settings = Settings::Get();
+  return SendTo(std::move(method), Settings::Get().hostingUrl + path, std::move(body), kTimeout);
+}
+
+Async<Net::HttpResponse> SendTo(std::string method, std::string url, std::string body, Seconds timeout) {
   Net::HttpRequest request{.method = std::move(method),
-                           .url = settings.hostingUrl + path,
-                           .headers = {{"authorization", "token " + settings.hostingToken}},
-                           .body = std::move(body)};
+                           .url = std::move(url),
+                           .headers = {{"authorization", "token " + Settings::Get().hostingToken}},
+                           .body = std::move(body),
+                           .timeout = timeout};
   if (!request.body.empty()) request.headers.emplace_back("Content-Type", "application/json; charset=utf-8");
   return Net::Http::Send(std::move(request));
 }

@@ -8,8 +8,14 @@
 
 namespace Poker::HostingApi {
 
+// What the table server is registered as at the vendor.
+inline constexpr const char* kAppName = "Poker_Qev";
+
 // `path` starts with a slash, and ids in it are percent-encoded already. A body is JSON.
 Async<Net::HttpResponse> Send(std::string method, const std::string& path, std::string body = {});
+
+// The same for another of the vendor's services.
+Async<Net::HttpResponse> SendTo(std::string method, std::string url, std::string body, Seconds timeout);
 
 // Closes a player's hosting session, and says whether the vendor did. The id may come from anybody: one that is empty,
 // or would name another resource, sends nothing.

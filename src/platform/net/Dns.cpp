@@ -5,8 +5,10 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netdb.h>
+#include <unistd.h>
 
 #include <array>
+#include <climits>
 #include <memory>
 
 #include "platform/runtime/Settings.h"
@@ -56,6 +58,13 @@ std::vector<std::string> ResolveHost(const std::string& host) {
     addresses.emplace_back(text.data());
   }
   return addresses;
+}
+
+std::string GetLocalIPAddress() {
+  std::array<char, HOST_NAME_MAX + 1> name{};
+  if (gethostname(name.data(), name.size() - 1) != 0) return "";
+  const std::vector<std::string> addresses = ResolveHost(name.data());
+  return addresses.empty() ? "" : addresses.front();
 }
 
 bool IsNetworkReachable() {

@@ -90,6 +90,8 @@ Settings Settings::FromEnvironment() {
   settings.port = Number("POKER_PORT", 7777, 0, kHighestPort);
   settings.hostingUrl = Url("POKER_HOSTING_URL", settings.backendUrl);
   settings.hostingToken = Text("POKER_HOSTING_TOKEN");
+  settings.privateTicketsUrl = Url("POKER_PRIVATE_TICKETS_URL", "");
+  settings.randomTicketsUrl = Url("POKER_RANDOM_TICKETS_URL", "");
   settings.selfDeleteUrl = Text("ARBITRIUM_DELETE_URL");
   settings.selfDeleteToken = Text("ARBITRIUM_DELETE_TOKEN");
   return settings;

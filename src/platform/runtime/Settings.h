@@ -49,6 +49,9 @@ struct Settings {
   // The hosting vendor's REST API, and the secret that authorises requests to it.
   std::string hostingUrl;
   std::string hostingToken;
+  // The vendor's two ticket matchmakers; empty when they are at `hostingUrl` too.
+  std::string privateTicketsUrl;
+  std::string randomTicketsUrl;
   // How a table server has itself deleted. The hosting vendor sets these two.
   std::string selfDeleteUrl;
   std::string selfDeleteToken;

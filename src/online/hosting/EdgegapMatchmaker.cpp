@@ -1,0 +1,21 @@
+#include "online/hosting/EdgegapMatchmaker.h"
+
+#include "platform/runtime/Log.h"
+
+namespace Poker {
+
+Task EdgegapMatchmaker::CreateATicket(GameMode gameMode, int roomCode, RuleMode ruleMode, int smallBlind,
+                                      std::function<void(bool success)> callback) {
+  Log::Info("Create a ticket for the roomCode: {};", roomCode);
+  const auto creation = _matchMaker.CreateTicket(gameMode, roomCode, ruleMode, smallBlind);
+  const std::string id = co_await creation;
+  if (!id.empty()) _ticketId = id;
+  if (callback) callback(!id.empty());
+}
+
+void EdgegapMatchmaker::OnDeleteTicket() {
+  Log::Info("OnDeleteTicket");
+  _matchMaker.DeleteTicket(_ticketId);
+}
+
+}  // namespace Poker

@@ -1,0 +1,166 @@
+#include "online/hosting/EdgegapServerManager.h"
+
+#include "foundation/JSONHelper.h"
+#include "online/NetworkController.h"
+#include "online/hosting/Deployment.h"
+#include "online/hosting/HostingApi.h"
+#include "platform/net/Dns.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/SceneObject.h"
+#include "services/UGSManager.h"
+
+namespace Poker {
+namespace {
+
+constexpr Seconds kPollInterval = 1s;
+constexpr int kLowestTableNumber = 1000;
+constexpr int kHighestTableNumber = 9999;
+
+std::string Quoted(const std::string& text) { return JSONHelper::Write(Json(text)); }
+
+std::string DeployBody(const std::string& tag) {
+  const UGSManager* const services = UGSManager::instance;
+  const std::string version = services != nullptr ? services->GetConfigText("edgegapversion") : "";
+  return fmt::format(
+      "{{\r\n"
+      "  \"app_name\": {},\r\n"
+      "  \"version_name\": {},\r\n"
+      "  \"ip_list\":[{}],\r\n"
+      "\"tags\":[\r\n"
+      "{}\r\n"
+      "]\r\n"
+      "}}",
+      Quoted(HostingApi::kAppName), Quoted(version), Quoted(Net::GetLocalIPAddress()), Quoted(tag));
+}
+
+std::string SessionBody(const std::string& requestId) {
+  return fmt::format(
+      "{{\r\n"
+      "\"app_name\": {},\r\n"
+      "\"ip_list\":[{}],\r\n"
+      "\"deployment_request_id\":{}\r\n"
+      "}}",
+      Quoted(HostingApi::kAppName), Quoted(Net::GetLocalIPAddress()), Quoted(requestId));
+}
+
+// The vendor did not answer, or not with anything readable.
+void LeaveForFailure(const std::string& what) {
+  Log::Error("Exception: {}", what);
+  if (NetworkController::instance != nullptr) {
+    NetworkController::instance->LeaveWithDialog("Alert", "Something went wrong");
+  }
+}
+
+}  // namespace
+
+void EdgegapServerManager::OnCreate() { sceneObject().KeepAcrossScenes(); }
+
+void EdgegapServerManager::OnDestroy() {
+  _cancelToken.Reset();
+  // Nobody will be there to hear the answer and forget the id.
+  HostingApi::DeleteSession(std::exchange(_sessionId, {}));
+}
+
+void EdgegapServerManager::OnCancelToken() {
+  _callback = nullptr;
+  _cancelToken.Reset();
+}
+
+void EdgegapServerManager::CreateRoom(const std::string& roomCode, int smallBlind, RuleMode ruleMode,
+                                      DeploymentCallback callback) {
+  Log::Info("Create Room");
+  // An earlier deployment must not report to this caller.
+  _cancelToken.Reset();
+  _callback = std::move(callback);
+  Deploy(roomCode, smallBlind, ruleMode, std::bind_front(&EdgegapServerManager::OnDeployed, this));
+}
+
+void EdgegapServerManager::CreateOnlineRoom(int smallBlind, RuleMode ruleMode, DeploymentCallback callback) {
+  const int number = Random::Shared().Next(kLowestTableNumber, kHighestTableNumber + 1);
+  CreateRoom(fmt::format("online@{}", number), smallBlind, ruleMode, std::move(callback));
+}
+
+void EdgegapServerManager::OnDeployed(bool success, const std::string& body) {
+  if (!success) return Report(false, "", body, "");
+  if (!_callback) return Log::Info("Disconnected already");
+  _requestid = TextAt(ParseAnswer(body), "/request_id");
+  if (_requestid.empty()) return LeaveForFailure("The deploy answer names no request");
+  PollForServerStatus();
+}
+
+void EdgegapServerManager::PollForServerStatus() {
+  Log::Info("Polling for server status: requestid {}", _requestid);
+  CallAfter(kPollInterval, _cancelToken,
+            [this] { CheckDeploymentStatus(_requestid, std::bind_front(&EdgegapServerManager::OnStatus, this)); });
+}
+
+void EdgegapServerManager::OnStatus(bool success, const std::string& body) {
+  if (!success) return Report(false, "", body, "");
+  const std::optional<Deployment> server = Deployment::FromStatusAnswer(body);
+  if (!server) return LeaveForFailure("The status answer is unreadable");
+  if (server->status == Deployment::Status::Error) return Report(false, _requestid, "Something went wrong.", "");
+  if (server->status != Deployment::Status::Ready) return PollForServerStatus();
+
+  const std::string& tag = server->tag;
+  const bool isRandomTable = tag.find('@') != std::string::npos;
+  Report(true, _requestid, server->link, isRandomTable ? tag.substr(0, tag.find('#')) : tag);
+}
+
+void EdgegapServerManager::Report(bool success, const std::string& requestId, const std::string& link,
+                                  const std::string& roomCode) {
+  if (const DeploymentCallback callback = std::exchange(_callback, nullptr)) {
+    callback(success, requestId, link, roomCode);
+  }
+}
+
+Task EdgegapServerManager::Deploy(std::string roomCode, int smallBlind, RuleMode ruleMode, AnswerCallback callback) {
+  const std::string tag = Table(roomCode, smallBlind, ruleMode).ToString();
+  Log::Info("TStringValue: {}", tag);
+  return Ask("POST", "/v1/deploy", DeployBody(tag), std::move(callback));
+}
+
+Task EdgegapServerManager::CheckDeploymentStatus(std::string requestId, AnswerCallback callback) {
+  return Ask("GET", "/v1/status/" + Net::Http::PercentEncode(requestId), "", std::move(callback));
+}
+
+Task EdgegapServerManager::PollForServerStatus(std::string requestId, AnswerCallback callback) {
+  co_await Delay(kPollInterval, _cancelToken);
+  CheckDeploymentStatus(requestId, [callback = std::move(callback)](bool success, const std::string& body) {
+    callback(success, success ? TextAt(ParseAnswer(body), "/current_status") : "");
+  });
+}
+
+Task EdgegapServerManager::Ask(std::string method, std::string path, std::string body, AnswerCallback callback) {
+  const auto answer = HostingApi::Send(std::move(method), path, std::move(body));
+  const Net::HttpResponse response = co_await answer.Unless(_cancelToken);
+  if (response.status == 0) co_return LeaveForFailure(response.error);
+  callback(response.succeeded(), response.body);
+}
+
+Task EdgegapServerManager::CreateSession(std::string requestId) {
+  Log::Info("RequestId: {}", requestId);
+  const CancellationToken visit = _cancelToken;
+  const auto answer = HostingApi::Send("POST", "/v1/session", SessionBody(requestId));
+  const Net::HttpResponse response = co_await answer;
+  const std::string id = response.succeeded() ? TextAt(ParseAnswer(response.body), "/session_id") : "";
+  if (visit.isCancelled()) {
+    HostingApi::DeleteSession(id);
+  } else if (!id.empty()) {
+    _sessionId = id;
+  } else if (response.status == 0 || response.succeeded()) {
+    LeaveForFailure(response.succeeded() ? "The session answer names no session" : response.error);
+  } else {
+    Log::Warning("Create Session output: {}", response.body);
+  }
+}
+
+Task EdgegapServerManager::DeleteSession() {
+  const std::string id = _sessionId;
+  const auto deletion = HostingApi::DeleteSession(id);
+  const bool deleted = co_await deletion;
+  // The player may be at the next table by now.
+  if (deleted && _sessionId == id) _sessionId.clear();
+}
+
+}  // namespace Poker
