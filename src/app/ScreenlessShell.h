@@ -27,7 +27,6 @@ class ScreenlessShell final : public Component, public AppShell {
   std::string accountID() const override { return {}; }
   void OnPotWon(int /*amount*/) override {}
   void OnPlayedGameStat() override {}
-  void LogEvent(const std::string& /*eventName*/, const Json& /*eventData*/) override {}
 
  private:
   Sdk::HttpBackend _backend;

@@ -10,7 +10,6 @@
 #include "flow/AppShell.h"
 #include "flow/GameManager.h"
 #include "foundation/GameUtils.h"
-#include "foundation/JSONHelper.h"
 
 namespace Poker::Testing {
 
@@ -36,7 +35,6 @@ struct FakeShell final : AppShell {
   std::string accountID() const override { return "me"; }
   void OnPotWon(int amount) override { potsWon += amount; }
   void OnPlayedGameStat() override { ++gamesPlayed; }
-  void LogEvent(const std::string& name, const Json& data) override { calls.push_back(name + data.dump()); }
 
   std::vector<std::string> calls;
   Subscriptions startButton;
