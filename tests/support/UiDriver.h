@@ -41,7 +41,7 @@ class UiDriver {
   template <std::derived_from<UI::Element> T = UI::Element>
   T& Get(std::string_view path) {
     return static_cast<T&>(
-        Require(path, [](UI::Element& element) { return dynamic_cast<T*>(std::addressof(element)) != nullptr; }));
+        Require(path, [](UI::Element& element) { return element.Is<T>(); }));
   }
 
   /// Whether the element exists, is displayed and visible, and is neither wholly transparent nor scaled to nothing.

@@ -39,6 +39,15 @@ class Element {
   const std::string& name() const;
   void setName(std::string name);
 
+  template <std::derived_from<Element> T>
+  bool Is() const {
+    if constexpr (std::same_as<T, Element>) {
+      return true;
+    } else {
+      return dynamic_cast<const T*>(this) != nullptr;
+    }
+  }
+
   /// Ends when the element is removed for good. Tie tweens, delays and callbacks that touch the element to it.
   const Lifetime& lifetime() const;
 
@@ -84,7 +93,7 @@ class Element {
 
   template <std::derived_from<Element> T = Element>
   T* Find(std::string_view name = {}) const {
-    return static_cast<T*>(FindIf([name](Element& element) { return Is<T>(element, name); }));
+    return static_cast<T*>(FindIf([name](Element& element) { return Matches<T>(element, name); }));
   }
   /// For an element that the layout must have: throws `std::runtime_error` when it is missing.
   template <std::derived_from<Element> T = Element>
@@ -97,7 +106,7 @@ class Element {
   std::vector<T*> FindAll(std::string_view name = {}) const {
     std::vector<T*> found;
     FindIf([&](Element& element) {
-      if (Is<T>(element, name)) found.push_back(static_cast<T*>(&element));
+      if (Matches<T>(element, name)) found.push_back(static_cast<T*>(&element));
       return false;
     });
     return found;
@@ -238,8 +247,8 @@ class Element {
     return &tag;
   }
   template <class T>
-  static bool Is(Element& element, std::string_view name) {
-    return (name.empty() || element.name() == name) && dynamic_cast<T*>(std::addressof(element)) != nullptr;
+  static bool Matches(const Element& element, std::string_view name) {
+    return (name.empty() || element.name() == name) && element.Is<T>();
   }
 
   [[noreturn]] void ThrowMissing(std::string_view name) const;
