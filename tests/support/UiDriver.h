@@ -40,8 +40,7 @@ class UiDriver {
   /// Throws, and so fails the test, when there is none.
   template <std::derived_from<UI::Element> T = UI::Element>
   T& Get(std::string_view path) {
-    return static_cast<T&>(
-        Require(path, [](UI::Element& element) { return element.Is<T>(); }));
+    return static_cast<T&>(Require(path, [](UI::Element& element) { return element.Is<T>(); }));
   }
 
   /// Whether the element exists, is displayed and visible, and is neither wholly transparent nor scaled to nothing.
