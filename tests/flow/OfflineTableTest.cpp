@@ -53,7 +53,7 @@ TEST_F(OfflineTableTest, TheWalletMovesExactlyAsTheLocalStackDoes) {
   });
   for (const RuleMode rule : {RuleMode::TexasHoldEm, RuleMode::Omaha, RuleMode::FoldOrAllIn}) {
     PlayerPreference::setCoins(100'000);
-    shell.gamesPlayed = shell.potsWon = 0;
+    shell.potsWon = shell.gamesPlayed = 0;
     StartOffline(rule);
     EXPECT_TRUE(AdvanceUntil([&] { return shell.gamesPlayed == 25; }, 3h)) << EnumName(rule);
     EXPECT_GT(shell.potsWon, 0);

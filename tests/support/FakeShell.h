@@ -42,7 +42,7 @@ struct FakeShell final : AppShell {
   bool started = false;
   int localPlayerSeat = -1;
   int profilesMade = 0;
-  int potsWon = 0;
+  std::int64_t potsWon = 0;
   int gamesPlayed = 0;
 };
 
