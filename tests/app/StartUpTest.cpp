@@ -1,0 +1,92 @@
+// From the boot screen to the menu, each way that can fail, and the request for a rating that follows it.
+#include <gmock/gmock.h>
+
+#include "foundation/Facade.h"
+#include "foundation/GameUtils.h"
+#include "foundation/PlayerPreference.h"
+#include "support/AppTest.h"
+
+namespace Poker {
+namespace {
+
+class StartUpTest : public Testing::AppTest {
+ protected:
+  void ExpectFatalAlert(std::string_view text) {
+    Advance(1s);
+    EXPECT_TRUE(app.Shows(text)) << app.ScreenText();
+    EXPECT_FALSE(Application::quitRequested());
+    app.TapButton("OK");
+    EXPECT_TRUE(Application::quitRequested());
+  }
+
+  void RelaunchAs(int launchCount) {
+    PlayerPreference::setLaunchCount(launchCount - 1);
+    Relaunch();
+    Advance(2s);
+  }
+};
+
+TEST_F(StartUpTest, BootsIntoTheMenuOfASignedInPlayer) {
+  app.Start();
+  Advance(Client::kBootDelay);
+  EXPECT_TRUE(ui.IsShown("BootScreen"));
+  EXPECT_TRUE(system.screenKeptAwake);
+
+  ASSERT_TRUE(AdvanceUntil(&Testing::TestClient::IsReady, 1s));
+  EXPECT_TRUE(ui.IsShown("BlackPanel"));
+  Advance(2s);
+  EXPECT_FALSE(ui.IsShown("BootScreen") || ui.IsShown("BlackPanel"));
+  EXPECT_EQ(GameUtils::activeViewName, Views::MainMenu);
+  EXPECT_TRUE(app.Shows(GameUtils::Truncate(PlayerPreference::playerName(), 8))) << app.ScreenText();
+  EXPECT_EQ(PlayerPreference::coins(), 5000);
+}
+
+TEST_F(StartUpTest, WithoutABackendSaysSoAfterTwoSecondsAndQuits) {
+  services.Stop();
+  app.Start();
+  Advance(Client::kBootDelay + 2s);
+  EXPECT_FALSE(app.Shows("Alert"));
+  ExpectFatalAlert("Please check your internet connection.");
+}
+
+TEST_F(StartUpTest, WithoutTheRemoteConfigurationSaysSoAndQuits) {
+  services.RemoveRemoteConfig();
+  app.Start();
+  Advance(2s);
+  ExpectFatalAlert("Could not fetch the latest data.");
+}
+
+TEST_F(StartUpTest, AdvertSwitchesThatAreMissingOrMalformedReadAsOff) {
+  services.PatchRemoteConfig(R"({"adsConfig": {"admobPriority": 1, "showBanner": null, "showInterstial": [1]}})");
+  Launch();
+  EXPECT_EQ(PlayerPreference::admobPriority(), 1);
+  EXPECT_TRUE(PlayerPreference::showAdsInIos());
+  EXPECT_FALSE(PlayerPreference::showBanner() || PlayerPreference::showInterstial());
+}
+
+TEST_F(StartUpTest, AsksForARatingOnEveryFifthLaunchUntilItGetsOne) {
+  constexpr auto kQuestion = "Are you enjoying the game?";
+  services.PatchRemoteConfig(R"({"adsConfig": {"showAdsInIos": false}})");
+  Launch();
+  RelaunchAs(4);
+  EXPECT_FALSE(app.Shows(kQuestion));
+  RelaunchAs(5);
+  ASSERT_TRUE(app.Shows(kQuestion));
+  app.TapButton("No");
+  RelaunchAs(15);
+  EXPECT_FALSE(app.Shows(kQuestion));
+
+  RelaunchAs(20);
+  app.TapButton("Yes");
+  Advance(2s);
+  app.TapButton("Later");
+  RelaunchAs(25);
+  app.TapButton("Rate");
+  EXPECT_THAT(system.openedUrls, ::testing::ElementsAre(::testing::EndsWith(
+                                     "/store/apps/details?id=" + Facade::themeSettings()->platformDataAndroid.bundleID)));
+  RelaunchAs(40);
+  EXPECT_FALSE(app.Shows(kQuestion) || app.Shows("Rate us"));
+}
+
+}  // namespace
+}  // namespace Poker
