@@ -82,8 +82,9 @@ TEST_F(StartUpTest, AsksForARatingOnEveryFifthLaunchUntilItGetsOne) {
   app.TapButton("Later");
   RelaunchAs(25);
   app.TapButton("Rate");
-  EXPECT_THAT(system.openedUrls, ::testing::ElementsAre(::testing::EndsWith(
-                                     "/store/apps/details?id=" + Facade::themeSettings()->platformDataAndroid.bundleID)));
+  EXPECT_THAT(system.openedUrls,
+              ::testing::ElementsAre(::testing::EndsWith("/store/apps/details?id=" +
+                                                         Facade::themeSettings()->platformDataAndroid.bundleID)));
   RelaunchAs(40);
   EXPECT_FALSE(app.Shows(kQuestion) || app.Shows("Rate us"));
 }
