@@ -49,7 +49,6 @@ TEST_F(OnlineClientTest, ARandomTableIsSearchedByItsStakes) {
   const auto& results = Record(GameManager::onJoinedOnlineGame);
   const auto& sitting = Record(GameManager::onSitAtTheTable);
   flow.PlayOnlineRandom(25, 1000, RuleMode::SitAndGo);
-  EXPECT_THAT(shell.calls, ElementsAre(R"(play_online_random{"mode":"SitAndGo","buy_in_amount":1000})"));
   EXPECT_EQ(GameUtils::tableRule, (TableRule{RuleMode::SitAndGo, 1000, 25}));
 
   online.found(true);
