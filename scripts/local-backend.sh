@@ -5,6 +5,22 @@ SERVICES_DIR=${POKER_SERVICES_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/poker-se
 SERVICES_PORT=${POKER_SERVICES_PORT:-8470}
 RUN_STATE=$SERVICES_DIR/run-$SERVICES_PORT
 
+# Sets POKER_HOSTING_TOKEN, unless it is set, to this machine's own: made once, and readable by its owner alone.
+use_local_hosting_token() {
+  [[ -z ${POKER_HOSTING_TOKEN:-} ]] || return 0
+  local file=$SERVICES_DIR/hosting-token draft
+  if [[ ! -f $file ]]; then
+    mkdir -p -m 700 "$SERVICES_DIR"
+    draft=$(mktemp "$file.XXXXXX")
+    cat /proc/sys/kernel/random/uuid >"$draft"
+    # A link is never made over a file, so games that start together agree on one token.
+    ln "$draft" "$file" 2>/dev/null || true
+    rm "$draft"
+  fi
+  POKER_HOSTING_TOKEN=$(<"$file")
+  export POKER_HOSTING_TOKEN
+}
+
 # services_answer URL
 services_answer() {
   local address=${1#http://} answer
@@ -51,10 +67,11 @@ leave_local_backend() {
   rm -f "$RUN_STATE/pid"
 }
 
-# join_local_backend PROGRAM: sets POKER_BACKEND_URL, and leaves again when this shell exits.
+# join_local_backend PROGRAM: sets POKER_BACKEND_URL and the token, and leaves again when this shell exits.
 # Every game holds the lock `playing` shared; `turn` lets one at a time start or stop the service.
 join_local_backend() {
   mkdir -p -m 700 "$SERVICES_DIR" "$RUN_STATE"
+  use_local_hosting_token
   exec {turn}>"$RUN_STATE/turn.lock" {playing}>"$RUN_STATE/playing.lock"
   flock "$turn"
   flock --shared "$playing"

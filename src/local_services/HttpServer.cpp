@@ -39,7 +39,10 @@ httplib::Server::HandlerResponse Screen(const httplib::Request& request, httplib
 }
 
 Reply Answer(const HttpServer::Handler& handler, const httplib::Request& raw) {
-  Request request{.captures = {}, .authorization = raw.get_header_value("Authorization"), .body = raw.body};
+  Request request{.captures = {},
+                  .authorization = raw.get_header_value("Authorization"),
+                  .host = raw.get_header_value("Host"),
+                  .body = raw.body};
   for (size_t group = 1; group < raw.matches.size(); ++group) request.captures.push_back(raw.matches.str(group));
   try {
     return handler(request);

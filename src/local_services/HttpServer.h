@@ -43,6 +43,7 @@ class Refusal : public std::runtime_error {
 struct Request {
   std::vector<std::string> captures;  // the groups of the route's pattern
   std::string authorization;
+  std::string host;  // as the client addressed this service, perhaps with a port
   std::string body;
 
   // Refuses the request unless its body is a JSON object.

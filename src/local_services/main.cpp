@@ -7,10 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "local_services/HostingRoutes.h"
 #include "local_services/HttpServer.h"
 #include "local_services/PlayerRoutes.h"
 #include "local_services/PlayerStore.h"
+#include "local_services/TableHost.h"
 #include "local_services/TimeRoutes.h"
+#include "platform/net/Dns.h"
 #include "platform/runtime/Settings.h"
 
 namespace Poker::LocalServices {
@@ -25,6 +28,19 @@ sigset_t BlockStopSignals() {
   return signals;
 }
 
+// Table servers listen wherever the service does.
+TableHost::Options HostOptions(const Settings& settings, int port) {
+  const std::vector<std::string> addresses = Net::ResolveHost(settings.servicesHost);
+  if (addresses.empty()) throw std::runtime_error("POKER_SERVICES_HOST must have an IPv4 address");
+  const std::string& address = addresses.front();
+  return {.program = settings.tableServerProgram,
+          .maxServers = static_cast<size_t>(settings.maxTables),
+          .listenAddress = address,
+          .apiUrl = fmt::format("http://{}:{}", address == "0.0.0.0" ? "127.0.0.1" : address, port),
+          .apiToken = settings.hostingToken,
+          .showLogs = settings.log};
+}
+
 void Serve(const Settings& settings) {
   const sigset_t stopSignals = BlockStopSignals();
   umask(S_IRWXG | S_IRWXO);
@@ -36,6 +52,9 @@ void Serve(const Settings& settings) {
   PlayerStore players(settings.servicesDir / "players.db");
   AddPlayerRoutes(server, players, settings.remoteConfigFile);
   AddTimeRoutes(server);
+  TableHost tables(HostOptions(settings, port));
+  AddHostingRoutes(server, tables, settings.hostingToken);
+  if (settings.hostingToken.empty()) fmt::print(stderr, "poker-services: no POKER_HOSTING_TOKEN, so no online play\n");
 
   server.Start();
   fmt::print("Listening on http://{}:{}\n", settings.servicesHost, port);

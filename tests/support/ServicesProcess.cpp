@@ -6,17 +6,25 @@
 
 #include "platform/runtime/Assets.h"
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Random.h"
 #include "platform/runtime/Settings.h"
 
 namespace Poker::Testing {
+namespace {
+
+constexpr size_t kTokenBytes = 18;
+
+}  // namespace
 
 ServicesProcess::ServicesProcess(ChildProcess::Environment settings) : _settings(std::move(settings)) {
   _settings["POKER_SERVICES_HOST"] = "127.0.0.1";
   _settings["POKER_SERVICES_DIR"] = folder();
   _settings["POKER_REMOTE_CONFIG"] = RemoteConfigFile();
+  _settings.try_emplace("POKER_HOSTING_TOKEN", Random::SecureToken(kTokenBytes));
   std::filesystem::copy_file(Assets::Root() / "remote-config.json", RemoteConfigFile());
   Start();
-  Settings::Get().backendUrl = _url;
+  Settings::Get().backendUrl = Settings::Get().hostingUrl = _url;
+  Settings::Get().hostingToken = _settings["POKER_HOSTING_TOKEN"];
 }
 
 std::filesystem::path ServicesProcess::Program() {

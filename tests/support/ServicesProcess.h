@@ -13,7 +13,8 @@ namespace Poker::Testing {
 
 class ServicesProcess {
  public:
-  // Returns when it listens, and points the settings' `backendUrl` at it. `settings` are further POKER_* variables.
+  // Returns when it listens, and points the game's backend and hosting settings at it. `settings` are further POKER_*
+  // variables.
   explicit ServicesProcess(ChildProcess::Environment settings = {});
 
   static std::filesystem::path Program();

@@ -14,6 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kHighestPort = 65535;
+constexpr int kMostTables = 256;
 
 // An empty variable counts as unset.
 std::string Text(const char* name, const std::string& fallback = "") {
@@ -55,10 +56,15 @@ Settings::Role ReadRole() {
 
 fs::path StandardDataDir() { return fs::path(Text("XDG_DATA_HOME", Text("HOME", ".") + "/.local/share")) / "poker"; }
 
+fs::path ProgramDir() {
+  std::error_code error;
+  return fs::read_symlink("/proc/self/exe", error).parent_path();
+}
+
 // Beside the program in a build folder, under share/ once installed.
 fs::path ShippedAssetsDir() {
   std::error_code error;
-  const fs::path programDir = fs::read_symlink("/proc/self/exe", error).parent_path();
+  const fs::path programDir = ProgramDir();
   const fs::path beside = programDir / "assets";
   return fs::exists(beside, error) ? beside : programDir.parent_path() / "share/poker/assets";
 }
@@ -80,6 +86,8 @@ Settings Settings::FromEnvironment() {
   settings.servicesPort = Number("POKER_SERVICES_PORT", 8470, 0, kHighestPort);
   settings.servicesDir = Text("POKER_SERVICES_DIR", StandardDataDir().string() + "-services");
   settings.remoteConfigFile = Text("POKER_REMOTE_CONFIG", settings.assetsDir / "remote-config.json");
+  settings.tableServerProgram = Text("POKER_TABLE_SERVER", ProgramDir() / "poker");
+  settings.maxTables = Number("POKER_MAX_TABLES", 32, 0, kMostTables);
   settings.backendUrl = Url("POKER_BACKEND_URL", fmt::format("http://127.0.0.1:{}", settings.servicesPort));
   settings.timeUrl = Url("POKER_TIME_URL", "");
   settings.edgegapRequestId = Text("POKER_DEBUG_REQUEST_ID");

@@ -41,6 +41,9 @@ struct Settings {
   int servicesPort = 0;
   std::filesystem::path servicesDir;
   std::filesystem::path remoteConfigFile;
+  // What it runs as a table server, and how many of them at most.
+  std::filesystem::path tableServerProgram;
+  int maxTables = 0;
 
   // Where a table server listens: an IPv4 address and a UDP port.
   std::string listenAddress;
