@@ -69,7 +69,9 @@ bool Sleep(const Net::NetworkManager& network, const StopSignals& stop, WallCloc
 }
 
 Task AnnounceWhenListening(Async<bool> started, int& exitCode) {
-  if (co_await started) {
+  // Named first: g++ 12 miscompiles a `co_await` that is the condition of an `if`.
+  const bool isListening = co_await started;
+  if (isListening) {
     std::cout << "listening " << NetworkController::instance->networkManager().transport()->localPort() << std::endl;
   } else {
     Log::Error("Cannot listen at {}:{}", Settings::Get().listenAddress, Settings::Get().port);
