@@ -58,7 +58,7 @@ TEST_F(TableScenes, HoldEm) {
   Save("holdem");
   ui.Tap("RaiseButton");
   auto& slider = ui.Get<UI::Slider>("RaiseSlider");
-  ui.Slide(slider, slider.highValue() / 3);
+  ui.Slide(slider, slider.highValue() * 2 / 3);
   Advance(200ms);
   Save("raise");
   ui.Tap("ConfirmRaiseButton");
@@ -73,6 +73,9 @@ TEST_F(TableScenes, Omaha) {
   SitDown(RuleMode::Omaha);
   PlayToMyTurn(4);
   Save("omaha");
+  Fold();
+  Advance(kSettleTime);
+  Save("folded");
 }
 
 TEST_F(TableScenes, AllInOrFold) {

@@ -56,9 +56,9 @@ void TableTest::Leave() {
 
 void TableTest::CloseAdvert() {
   Advance(2s);
-  if (!ui.IsShown("AdCloseButton")) return;
-  ASSERT_TRUE(AdvanceUntil([this] { return static_cast<bool>(ui.CanTap("AdCloseButton")); }));
-  ui.Tap("AdCloseButton");
+  if (!ui.IsShown("DeclineButton")) return;
+  ASSERT_TRUE(AdvanceUntil([this] { return static_cast<bool>(ui.CanTap("DeclineButton")); }));
+  ui.Tap("DeclineButton");
   Advance(2s);
 }
 
