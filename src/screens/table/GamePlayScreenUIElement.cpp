@@ -97,6 +97,8 @@ void GamePlayScreenUIElement::Later(Seconds delay, std::function<void()> step) {
 UI::Vec2 GamePlayScreenUIElement::DeckPosition() const { return _deckDummy->LocalToWorld({}); }
 
 UIPlayerProfile* GamePlayScreenUIElement::GetUIPlayerProfile(int id) const {
+  // Seen from most seats a spectator falls on place 0, and would pass for the local player.
+  if (id == kSpectatorSeat) return nullptr;
   const int place = GameManager::instance->GetRelativeLocalId(id);
   const auto found = std::ranges::find(_uiPlayerProfiles, place, &UIPlayerProfile::id);
   return found != _uiPlayerProfiles.end() ? found->get() : nullptr;
