@@ -79,8 +79,8 @@ TEST_P(CashTableTest, ScreenAndWalletFollowTheEngineForManyHands) {
   PlayerPreference::setCoins(kDeepWallet);
   // Only play moves the wallet, and by as much as the stack; a rebuy is paid for as it is bet.
   int walletLessStack = 0;
-  const Subscription onDeal = GameManager::onAssignedDealer.Subscribe(
-      [&](int) { walletLessStack = PlayerPreference::coins() - Stack(); });
+  const Subscription onDeal =
+      GameManager::onAssignedDealer.Subscribe([&](int) { walletLessStack = PlayerPreference::coins() - Stack(); });
   const Subscription onOver = GameManager::onGameOver.Subscribe(
       [&](bool, int, bool) { EXPECT_EQ(PlayerPreference::coins() - Stack(), walletLessStack); });
 
@@ -97,7 +97,7 @@ TEST_P(CashTableTest, ScreenAndWalletFollowTheEngineForManyHands) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, CashTableTest,
                          ::testing::Values(RuleMode::TexasHoldEm, RuleMode::Omaha, RuleMode::FoldOrAllIn),
-                         [](const auto& mode) { return std::to_string(static_cast<int>(mode.param)); });
+                         [](const auto& mode) { return EnumName(mode.param); });
 
 TEST_F(OfflineTableTest, SitAndGoRunsToItsPrizes) {
   const int before = PlayerPreference::coins();

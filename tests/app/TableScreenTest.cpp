@@ -110,7 +110,12 @@ TEST_F(TableScreenTest, ASnapshotRedrawsTheHandAroundTheLocalSeat) {
                       .canCall = true,
                       .gameplayState = Core::GameplayState::OngoingGame};
   data.playerStates = {
-      {.playerName = "Maximilian", .seatId = 1, .handAmount = 70, .betAmount = 40, .cardsInHand = {3, 4}, .isActive = true},
+      {.playerName = "Maximilian",
+       .seatId = 1,
+       .handAmount = 70,
+       .betAmount = 40,
+       .cardsInHand = {3, 4},
+       .isActive = true},
       {.seatId = 2, .handAmount = 300, .betAmount = 10, .cardsInHand = {12, 25, 38}, .handRank = 8, .isActive = true},
       {.seatId = 3, .handAmount = 50, .folded = true, .cardsInHand = {5, 6}, .isActive = true},
       {.playerName = "Watcher", .seatId = 6}};
@@ -121,7 +126,8 @@ TEST_F(TableScreenTest, ASnapshotRedrawsTheHandAroundTheLocalSeat) {
   EXPECT_EQ(ui.TextOf(At(5, "Text")), "40");
   EXPECT_TRUE(ui.IsShown(At(5, "dealerIcon")));
   EXPECT_EQ(ui.TextOf(At(0, "coins")), "300");
-  EXPECT_THAT(CardsIn(At(0, "LocalPlayerHand")), ::testing::ElementsAre("A Images/cards/spade", "A Images/cards/diamond"));
+  EXPECT_THAT(CardsIn(At(0, "LocalPlayerHand")),
+              ::testing::ElementsAre("A Images/cards/spade", "A Images/cards/diamond"));
   EXPECT_EQ(ui.TextOf(At(0, "BestHandLabel")), "Pair");
   EXPECT_EQ(ui.TextOf(At(1, "actionTextLabel")), "Fold");
   EXPECT_TRUE(ui.CanTap(At(2, "inviteButton")));

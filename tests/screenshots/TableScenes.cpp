@@ -1,7 +1,7 @@
 #include "foundation/Facade.h"
 #include "foundation/PlayerPreference.h"
-#include "screens/shell/PokerUIElementsController.h"
 #include "platform/ui/ScrollView.h"
+#include "screens/shell/PokerUIElementsController.h"
 #include "support/TableTest.h"
 
 namespace Poker::Testing {
