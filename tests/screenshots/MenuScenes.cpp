@@ -1,22 +1,15 @@
 #include "foundation/Facade.h"
-#include "foundation/PlayerPreference.h"
+#include "foundation/GameUtils.h"
 #include "screens/shell/PokerUIElementsController.h"
-#include "services/PlayerStatsData.h"
-#include "support/AppTest.h"
+#include "services/UGSManager.h"
+#include "support/MenuTest.h"
 #include "support/Screenshot.h"
 
 namespace Poker::Testing {
 namespace {
 
-class MenuScenes : public AppTest {
+class MenuScenes : public MenuTest {
  public:
-  void Save(const std::string& name) { SaveScreenshots(ui.panel(), name); }
-
-  void TapAndWait(std::string_view path) {
-    ui.Tap(path);
-    Advance(1500ms);
-  }
-
   // A change of size closes the menu's panels, so a scene with one open is played anew for each picture.
   void SaveOpened(const std::string& name, std::initializer_list<std::string_view> taps) {
     for (const Device::PixelSize window : {kDesktopWindow, kTallPhone}) {
@@ -31,19 +24,19 @@ class MenuScenes : public AppTest {
 TEST_F(MenuScenes, Boot) {
   app.Start();
   Advance(50ms);
-  Save("boot");
+  app.Save("boot");
 }
 
 TEST_F(MenuScenes, SignUp) {
   Launch();
   Facade::pokerUIElementsController()->OnLogout();
   Advance(1s);
-  Save("sign-up");
+  app.Save("sign-up");
 }
 
 TEST_F(MenuScenes, Menu) {
   Launch();
-  Save("menu");
+  app.Save("menu");
 }
 
 TEST_F(MenuScenes, Stakes) { SaveOpened("menu-stakes", {"TexasHoldemOnlineRandom"}); }
@@ -59,24 +52,26 @@ TEST_F(MenuScenes, AvatarEditor) {
 
 TEST_F(MenuScenes, Profile) {
   Launch();
-  PlayerPreference::setPlayerStats(PlayerStatsData{.totalPotWon = 48'250,
+  const PlayerStatsData stats{.totalPotWon = 48'250,
                                                    .highestFundsInWallet = 1'204'500,
                                                    .texasHoldEmGamePlayed = 912,
                                                    .omahaGamesPlayed = 140,
                                                    .sitAndGoGamesPlayed = 36,
-                                                   .foldOrAllInGamesPlayed = 75}
-                                       .ToJson());
+                                                   .foldOrAllInGamesPlayed = 75};
+  Facade::ugs()->PushData(GameUtils::PTD_STATS, stats.ToJson());
+  Step();
+  Relaunch();
   TapAndWait("ChangePhotoButton");
-  Save("profile");
+  app.Save("profile");
 }
 
 TEST_F(MenuScenes, RewardedAdvert) {
   Launch();
   TapAndWait("WatchVideoButton");
-  Save("menu-advert-offer");
+  app.Save("menu-advert-offer");
   app.TapButton("Watch");
   Advance(2s);
-  Save("menu-advert");
+  app.Save("menu-advert");
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ constexpr auto kCoinsCountTime = 1s;
 constexpr float kCoinsAnimationFps = 30;
 constexpr auto kShareLockTime = 1s;
 // From this height on, the logo fits above the tiles without pushing the footer off the screen.
-constexpr float kTallLobbyHeight = 1380;
+constexpr float kTallLobbyHeight = 1400;
 
 }  // namespace
 
