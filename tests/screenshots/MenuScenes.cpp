@@ -53,11 +53,11 @@ TEST_F(MenuScenes, AvatarEditor) {
 TEST_F(MenuScenes, Profile) {
   Launch();
   const PlayerStatsData stats{.totalPotWon = 48'250,
-                                                   .highestFundsInWallet = 1'204'500,
-                                                   .texasHoldEmGamePlayed = 912,
-                                                   .omahaGamesPlayed = 140,
-                                                   .sitAndGoGamesPlayed = 36,
-                                                   .foldOrAllInGamesPlayed = 75};
+                              .highestFundsInWallet = 1'204'500,
+                              .texasHoldEmGamePlayed = 912,
+                              .omahaGamesPlayed = 140,
+                              .sitAndGoGamesPlayed = 36,
+                              .foldOrAllInGamesPlayed = 75};
   Facade::ugs()->PushData(GameUtils::PTD_STATS, stats.ToJson());
   Step();
   Relaunch();
