@@ -23,6 +23,9 @@ class StartUpTest : public Testing::AppTest {
     PlayerPreference::setLaunchCount(launchCount - 1);
     Relaunch();
     Advance(2s);
+    const bool showsLaunchAdvert = ui.Get("ServiceOverlay").childCount() > 0;
+    if (showsLaunchAdvert) app.PressBack();
+    Advance(1s);
   }
 };
 
@@ -66,7 +69,6 @@ TEST_F(StartUpTest, AdvertSwitchesThatAreMissingOrMalformedReadAsOff) {
 
 TEST_F(StartUpTest, AsksForARatingOnEveryFifthLaunchUntilItGetsOne) {
   constexpr auto kQuestion = "Are you enjoying the game?";
-  services.PatchRemoteConfig(R"({"adsConfig": {"showAdsInIos": false}})");
   Launch();
   RelaunchAs(4);
   EXPECT_FALSE(app.Shows(kQuestion));
