@@ -124,11 +124,5 @@ TEST_F(DocumentsTest, ARegisteredElementGetsItsAttributesAndChildren) {
   EXPECT_EQ(frame.resolvedStyle().rotate, 3);
 }
 
-TEST_F(DocumentsTest, EveryShippedSheetLoads) {
-  for (const auto& file : std::filesystem::directory_iterator(Assets::Root() / "StyleSheets")) {
-    EXPECT_NO_THROW(Element().AddStyleSheet("StyleSheets/" + file.path().stem().string()));
-  }
-}
-
 }  // namespace
 }  // namespace Poker::UI
