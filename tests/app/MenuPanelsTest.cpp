@@ -71,6 +71,15 @@ TEST_F(MenuPanels, APanelThatALayoutPassHidesOpensAtTheNextTap) {
   }
 }
 
+TEST_F(MenuPanels, ADragOnTheStakesListScrollsTheMenuAndJoinsNothing) {
+  Launch();
+  TapAndWait("TexasHoldemOnlineRandom");
+  const UI::Vec2 row = ui.Get("TableSelectionItem").worldBounds().center();
+  ui.Drag(row, row - UI::Vec2{0, 200});
+  EXPECT_GT(lobby().scrollOffset(), 100);
+  EXPECT_FALSE(GameUtils::isOnlineGame());
+}
+
 TEST_F(MenuPanels, TheStoreAndTheSettingsAreNeverOpenTogether) {
   Launch();
   TapAndWait("SettingsButton");

@@ -1,5 +1,6 @@
 #include "foundation/Facade.h"
 #include "foundation/GameUtils.h"
+#include "foundation/PlayerPreference.h"
 #include "screens/shell/PokerUIElementsController.h"
 #include "services/UGSManager.h"
 #include "support/MenuTest.h"
@@ -39,6 +40,16 @@ TEST_F(MenuScenes, Menu) {
   app.Save("menu");
 }
 
+TEST_F(MenuScenes, RichPlayerUnderANotch) {
+  Launch();
+  ui.panel().setSafeArea({.top = 64, .bottom = 32});
+  PlayerPreference::setPlayerName("Mohammad");
+  PlayerPreference::setCoins(1'288'000);
+  Facade::pokerUIElementsController()->UpdateMainMenuProfileData();
+  Advance(kSettleTime);
+  app.Save("menu-notch");
+}
+
 TEST_F(MenuScenes, Stakes) { SaveOpened("menu-stakes", {"TexasHoldemOnlineRandom"}); }
 TEST_F(MenuScenes, PrivateRoom) { SaveOpened("menu-private-room", {"PlayWithFriends/item"}); }
 TEST_F(MenuScenes, Offline) { SaveOpened("menu-offline", {"PlayOfflineModeButton"}); }
@@ -60,7 +71,6 @@ TEST_F(MenuScenes, Profile) {
                               .foldOrAllInGamesPlayed = 75};
   Facade::ugs()->PushData(GameUtils::PTD_STATS, stats.ToJson());
   Step();
-  Relaunch();
   TapAndWait("ChangePhotoButton");
   app.Save("profile");
 }
