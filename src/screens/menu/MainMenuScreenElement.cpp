@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "foundation/Facade.h"
 #include "foundation/PlayerPreference.h"
 #include "foundation/SoundManager.h"
@@ -24,8 +26,15 @@ using namespace MenuGuards;
 constexpr auto kCoinsCountTime = 1s;
 constexpr float kCoinsAnimationFps = 30;
 constexpr auto kShareLockTime = 1s;
-// From this height on, the logo fits above the tiles without pushing the footer off the screen.
-constexpr float kTallLobbyHeight = 1400;
+constexpr float kClosedLobbyHeight = 1152;  // The tiles and the footer, and the margin above the logo.
+constexpr float kSmallestLogoHeight = 136;
+
+// The logo takes the room that a tall screen has to spare, so the closed menu still needs no scrolling.
+void FitLogo(UI::Element& logo, float lobbyHeight) {
+  const float spare = lobbyHeight - kClosedLobbyHeight;
+  logo.setDisplayed(spare >= kSmallestLogoHeight);
+  logo.style().setHeight(std::max(spare, kSmallestLogoHeight));
+}
 
 }  // namespace
 
@@ -42,9 +51,8 @@ void MainMenuScreenElement::OnChildrenLoaded() {
   if (UI::Element* subtract = Find("DebugSubtractCoins")) subtract->OnClick(&UGSManager::SubtractDebugCoins);
 
   On<UI::GeometryChangedEvent>([this] { LayoutChanged(); });
-  _mainMenuScrollView->On<UI::GeometryChangedEvent>([this](const UI::GeometryChangedEvent& event) {
-    _mainMenuScrollView->EnableClass("lobby--tall", event.newRect.height >= kTallLobbyHeight);
-  });
+  _mainMenuScrollView->On<UI::GeometryChangedEvent>(
+      [this](const UI::GeometryChangedEvent& event) { FitLogo(Get("LobbyLogo"), event.newRect.height); });
 }
 
 void MainMenuScreenElement::BindTopBar() {
