@@ -2,7 +2,12 @@
 
 namespace Poker {
 
-SceneObject& SceneObject::AddChild() { return *_children.emplace_back(std::make_unique<SceneObject>(this)); }
+SceneObject& SceneObject::AddChild() {
+  SceneObject& child = *_children.emplace_back(std::make_unique<SceneObject>(this));
+  // It is released with this object, so nothing may come to life on it.
+  child._destroyed = _destroyed;
+  return child;
+}
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
   Component& added = *_components.emplace_back(std::move(component));
@@ -32,7 +37,7 @@ void SceneObject::SetActive(bool active) {
   if (active == std::exchange(_active, active)) return;
   ForEachComponent([active](Component& component) {
     component.UpdateRunning();
-    if (!active) component._lifetime.Reset();
+    if (!active && !component._destroyed) component._lifetime.Reset();
   });
 }
 

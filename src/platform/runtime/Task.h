@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 #include <variant>
 
@@ -166,8 +167,11 @@ class Async {
   // It has neither finished nor been cancelled.
   bool isRunning() const { return _outcome->status == Detail::Outcome::Status::Pending; }
 
-  // Takes the result of a finished operation, or throws its failure.
-  T Get() const { return Detail::ResultAwaiter<T>(_outcome, {}).await_resume(); }
+  // Takes the result of a finished operation, or throws its failure. Throws std::logic_error for any other operation.
+  T Get() const {
+    if (!isDone()) throw std::logic_error("The operation has no result");
+    return Detail::ResultAwaiter<T>(_outcome, {}).await_resume();
+  }
 
   // `co_await operation.Unless(token)`: cancelling the token ends the awaiting coroutine, though not the operation.
   Detail::ResultAwaiter<T> Unless(CancellationToken token) const { return {_outcome, std::move(token)}; }

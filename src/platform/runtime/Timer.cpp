@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/Failure.h"
@@ -33,7 +34,8 @@ void Timer::Start(Seconds delay, std::function<void()> callback, TimeBase base) 
 void Timer::Stop() {
   if (!isRunning()) return;
   std::erase(Queue(_base), this);
-  _callback = nullptr;
+  // What the callback holds may own this timer, so it goes only once the timer has stopped.
+  const auto stopped = std::exchange(_callback, nullptr);
 }
 
 std::optional<Duration> Timer::TimeUntilNext() {

@@ -79,7 +79,13 @@ void Tween::UpdateAll() {
       Failure::Report(std::current_exception());
     }
   }
-  std::erase_if(State::all, [](const auto& state) { return !state->isPlaying(); });
+
+  // Destroyed only once the list is in order again: what their callbacks hold may start tweens as it goes.
+  std::vector<std::shared_ptr<State>> finished;
+  for (auto& state : State::all) {
+    if (!state->isPlaying()) finished.push_back(std::move(state));
+  }
+  std::erase(State::all, nullptr);
 }
 
 }  // namespace Poker

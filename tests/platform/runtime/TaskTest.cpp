@@ -136,5 +136,19 @@ TEST_F(TaskTest, OnlyGameTimeFollowsTheTimeScale) {
   EXPECT_TRUE(game.isDone());
 }
 
+TEST_F(TaskTest, StoppingATimerMayReleaseItsLastOwner) {
+  auto timer = std::make_shared<Timer>();
+  const std::weak_ptr watcher = timer;
+  Timer& running = *timer;
+  running.Start(1s, [owner = std::move(timer)] {});
+  running.Stop();
+  EXPECT_TRUE(watcher.expired());
+}
+
+TEST_F(TaskTest, AnUnfinishedOperationHasNoResultToTake) {
+  const Completion<int> pending;
+  EXPECT_THROW(pending.async().Get(), std::logic_error);
+}
+
 }  // namespace
 }  // namespace Poker

@@ -59,5 +59,17 @@ TEST(EasingTest, CurvesHaveTheirTextbookValues) {
   for (const auto& [ease, progress, expected] : cases) EXPECT_NEAR(Evaluate(ease, progress), expected, 1e-6);
 }
 
+TEST_F(TweenTest, WhatAFinishedTweenReleasesMayStartOthers) {
+  constexpr int kSuccessors = 40;
+  int completed = 0;
+  const auto startSuccessors = [&completed](void*) {
+    for (int i = 0; i < kSuccessors; ++i) Tween::Start({}, {.duration = 1s, .onComplete = [&] { ++completed; }});
+  };
+  Tween::Start({}, {.duration = 1s, .onComplete = [held = std::shared_ptr<void>(nullptr, startSuccessors)] {}});
+  Advance(1s);
+  Advance(1s);
+  EXPECT_EQ(completed, kSuccessors);
+}
+
 }  // namespace
 }  // namespace Poker
