@@ -13,7 +13,12 @@ namespace {
 // The queue belongs to the process, so that jobs wait rather than vanish while no dispatcher runs. The lock is
 // re-entrant because a job may queue further jobs.
 std::recursive_mutex queueLock;
-std::deque<std::function<void(const CancellationToken& owner)>> executionQueue;
+std::deque<MainThreadDispatcher::TimedRoutine> executionQueue;
+
+Task CallAndWaitAFrame(std::function<void()> action, CancellationToken owner) {
+  action();
+  co_await NextFrame(owner);
+}
 
 }  // namespace
 
@@ -22,9 +27,10 @@ void MainThreadDispatcher::Enqueue(TimedRoutine routine) {
   executionQueue.emplace_back(std::move(routine));
 }
 
-void MainThreadDispatcher::Enqueue(std::function<void()> action) {
-  const std::scoped_lock lock(queueLock);
-  executionQueue.emplace_back([action = std::move(action)](const CancellationToken&) { action(); });
+void MainThreadDispatcher::Enqueue(std::function<void()> action) { Enqueue(ActionWrapper(std::move(action))); }
+
+MainThreadDispatcher::TimedRoutine MainThreadDispatcher::ActionWrapper(std::function<void()> action) {
+  return [action = std::move(action)](CancellationToken owner) { return CallAndWaitAFrame(action, std::move(owner)); };
 }
 
 std::future<void> MainThreadDispatcher::EnqueueAsync(std::function<void()> action) {

@@ -23,6 +23,9 @@ class MainThreadDispatcher final : public Singleton<MainThreadDispatcher> {
   // The future is ready once the action has run, and holds its failure if it threw.
   std::future<void> EnqueueAsync(std::function<void()> action);
 
+  // A routine that calls the action as it starts, and ends a frame later.
+  static TimedRoutine ActionWrapper(std::function<void()> action);
+
  private:
   void OnCreate() override;
   void Update() override;

@@ -65,8 +65,8 @@ Task SoundManager::PlayDelayedOneShot(AudioClips clipName, Seconds delay, float 
   PlayOneShot(LoadTutorialAudioClipWithName(clipName), volume);
 }
 
-Task SoundManager::PlayOneShotRepeated(AudioClips clipName, int count, Seconds delayBetweenLoop, float volume) {
-  for (int played = 0; played < count; ++played) {
+Task SoundManager::IEnIteratePlayOneShot(AudioClips clipName, int repeatCount, Seconds delayBetweenLoop, float volume) {
+  for (int played = 0; played < repeatCount; ++played) {
     PlayOneShot(clipName, volume);
     co_await Delay(delayBetweenLoop);
   }

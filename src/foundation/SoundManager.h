@@ -41,7 +41,9 @@ class SoundManager final : public Singleton<SoundManager> {
   void PlaySound(const Clip& clip, float volume = 1);
   // A tutorial clip, after `delay` of real time.
   Task PlayDelayedOneShot(AudioClips clipName, Seconds delay, float volume = 1);
-  Task PlayOneShotRepeated(AudioClips clipName, int count, Seconds delayBetweenLoop, float volume = 1);
+  Task PlayOneShotRepeated(AudioClips clipName, int count, Seconds delayBetweenLoop, float volume = 1) {
+    return IEnIteratePlayOneShot(clipName, count, delayBetweenLoop, volume);
+  }
   // Despite its name, it stops the effects.
   void StopVoiceSFX() { _sfxSource.Stop(); }
 
@@ -82,6 +84,7 @@ class SoundManager final : public Singleton<SoundManager> {
   void Start() override;
 
   Clip LoadCached(std::string_view folder, AudioClips clipName);
+  Task IEnIteratePlayOneShot(AudioClips clipName, int repeatCount, Seconds delayBetweenLoop, float volume);
   bool AreEffectsOn() const;
   void SwitchEffects(bool on);
   void SwitchVoice(bool on);
