@@ -9,7 +9,7 @@ std::string Card::ToString() const {
   static constexpr std::array kRankNames{"0",     "Ace",   "Two",  "Three", "Four", "Five",  "Six",
                                          "Seven", "Eight", "Nine", "Ten",   "Jack", "Queen", "King"};
   static constexpr std::array kSuitNames{"Spades", "Clubs", "Hearts", "Diamonds"};
-  return std::string(kRankNames.at(static_cast<int>(rank))) + " of " + kSuitNames.at(static_cast<int>(suit));
+  return std::string(kRankNames.at(static_cast<int>(Rank))) + " of " + kSuitNames.at(static_cast<int>(Suit));
 }
 
 }  // namespace Poker::Odds

@@ -30,15 +30,15 @@ inline constexpr int kPokerHandCount = 10;
 struct Card {
   // An unknown card.
   constexpr Card() = default;
-  constexpr Card(Rank r, Suit s) : rank(r), suit(s), isKnown(true) {}
+  constexpr Card(Odds::Rank r, Odds::Suit s) : Rank(r), Suit(s), IsKnown(true) {}
 
   // "Ace of Spades"
   std::string ToString() const;
   bool operator==(const Card&) const = default;
 
-  Rank rank{};
-  Suit suit = Suit::Spades;
-  bool isKnown = false;
+  Odds::Rank Rank{};
+  Odds::Suit Suit = Odds::Suit::Spades;
+  bool IsKnown = false;
 };
 
 }  // namespace Poker::Odds

@@ -1,11 +1,11 @@
 #include "table/odds/OddsCalculator.h"
 
 #include <algorithm>
-#include <random>
 #include <stdexcept>
 #include <thread>
 
 #include "table/odds/PokerHandEvaluator.h"
+#include "table/odds/RandomHelper.h"
 
 namespace Poker::Odds {
 namespace {
@@ -19,21 +19,19 @@ using Tally = std::array<int, kPokerHandCount>;
 // Moves the unknown cards to the end, so that every simulation fills the same positions.
 SevenCards SortCards(std::span<const Card> cards) {
   SevenCards sorted;
-  std::ranges::copy_if(cards, sorted.begin(), &Card::isKnown);
+  std::ranges::copy_if(cards, sorted.begin(), &Card::IsKnown);
   return sorted;
 }
 
 // One worker's share of a run.
-Tally Simulate(int simulationsToRun, int unknownCards, SevenCards cards, unsigned seed) {
-  std::mt19937 rng(seed);
-  std::uniform_int_distribution<int> anyRank(1, kRankCount);
-  std::uniform_int_distribution<int> anySuit(0, kSuitCount - 1);
+Tally Simulate(int simulationsToRun, int unknownCards, SevenCards cards) {
+  Random& rng = RandomHelper::Instance();
   PokerHandEvaluator evaluator;
   Tally events{};
   for (int run = 0; run < simulationsToRun; ++run) {
     for (auto card = cards.end() - unknownCards; card != cards.end(); ++card) {
       do {
-        *card = {static_cast<Rank>(anyRank(rng)), static_cast<Suit>(anySuit(rng))};
+        *card = {static_cast<Rank>(rng.Next(kRankCount) + 1), static_cast<Suit>(rng.Next(kSuitCount))};
       } while (std::find(cards.begin(), card, *card) != card);
     }
     ++events[static_cast<int>(evaluator.Evaluate(cards))];
@@ -46,9 +44,8 @@ Tally SimulateOnWorkers(int simulationsEach, int unknownCards, const SevenCards&
   std::array<Tally, OddsCalculator::NUM_WORKERS> tallies{};
   {
     std::vector<std::jthread> threads;
-    unsigned seedCounter = std::random_device{}();
     for (Tally& tally : tallies) {
-      threads.emplace_back([&, seed = ++seedCounter] { tally = Simulate(simulationsEach, unknownCards, cards, seed); });
+      threads.emplace_back([&] { tally = Simulate(simulationsEach, unknownCards, cards); });
     }
   }
   Tally total{};
@@ -89,7 +86,7 @@ Probabilities OddsCalculator::GetDefaultProbabilities() {
 }
 
 int OddsCalculator::FindNumberOfUnknownCards(std::span<const Card> cards) {
-  return static_cast<int>(std::ranges::count(cards, false, &Card::isKnown));
+  return static_cast<int>(std::ranges::count(cards, false, &Card::IsKnown));
 }
 
 }  // namespace Poker::Odds

@@ -5,25 +5,37 @@
 
 namespace Poker::Odds {
 
-PokerHand PokerHandEvaluator::Evaluate(std::span<const Card> hand) {
-  if (hand.size() == 7) return EvaluateSevenCards(hand.first<7>());
-  if (hand.size() == 5) return EvaluateFiveCards(hand.first<5>());
-  throw std::invalid_argument("Must be either 5 or 7 cards to evaluate a hand value");
-}
+// Tries each of the 21 ways of choosing five of seven cards.
+class PokerHandEvaluator::RecursiveSevenCardEvaluator {
+ public:
+  explicit RecursiveSevenCardEvaluator(PokerHandEvaluator& outerClass) : _outer(outerClass) {}
 
-// Tries the 21 ways of leaving two cards out.
-PokerHand PokerHandEvaluator::EvaluateSevenCards(std::span<const Card, 7> hand) {
-  PokerHand bestHand = PokerHand::HighCard;
-  for (std::size_t first = 0; first < hand.size(); ++first) {
-    for (std::size_t second = first + 1; second < hand.size(); ++second) {
-      std::array<Card, 7> cards;
-      std::ranges::copy(hand, cards.begin());
-      cards[second] = cards[6];
-      cards[first] = cards[5];
-      bestHand = std::max(bestHand, EvaluateFiveCards(std::span(cards).first<5>()));
+  // Chooses card `cardNumber` of the five from `hand`, leaving enough behind it for the rest.
+  void EvaluateSevenCards(std::span<const Card> hand, std::size_t cardNumber) {
+    if (cardNumber == _chosen.size()) {
+      _bestHand = std::max(_bestHand, _outer.EvaluateFiveCards(_chosen));
+      return;
+    }
+    for (; hand.size() >= _chosen.size() - cardNumber; hand = hand.subspan(1)) {
+      _chosen[cardNumber] = hand.front();
+      EvaluateSevenCards(hand.subspan(1), cardNumber + 1);
     }
   }
-  return bestHand;
+
+  PokerHand BestHand() const { return _bestHand; }
+
+ private:
+  PokerHandEvaluator& _outer;
+  std::array<Card, 5> _chosen;
+  PokerHand _bestHand = PokerHand::HighCard;
+};
+
+PokerHand PokerHandEvaluator::Evaluate(std::span<const Card> hand) {
+  if (hand.size() == 5) return EvaluateFiveCards(hand.first<5>());
+  if (hand.size() != 7) throw std::invalid_argument("Must be either 5 or 7 cards to evaluate a hand value");
+  RecursiveSevenCardEvaluator search(*this);
+  search.EvaluateSevenCards(hand, 0);
+  return search.BestHand();
 }
 
 PokerHand PokerHandEvaluator::EvaluateFiveCards(std::span<const Card, 5> hand) {
@@ -39,13 +51,13 @@ PokerHand PokerHandEvaluator::EvaluateFiveCards(std::span<const Card, 5> hand) {
 
   if (!IsStraight()) return IsFlush(hand) ? Flush : HighCard;
   if (!IsFlush(hand)) return Straight;
-  return CountOf(Rank::Ace) == 1 && CountOf(Rank::King) == 1 ? RoyalFlush : StraightFlush;
+  return GetHighCard() == Rank::Ace && CountOf(Rank::King) == 1 ? RoyalFlush : StraightFlush;
 }
 
 void PokerHandEvaluator::UpdateHistogram(std::span<const Card, 5> hand) {
   _cardRankHistogram.fill(0);
   for (const Card& card : hand) {
-    if (card.isKnown) ++_cardRankHistogram[static_cast<int>(card.rank) - 1];
+    if (card.IsKnown) ++_cardRankHistogram[static_cast<int>(card.Rank) - 1];
   }
 }
 
@@ -56,7 +68,7 @@ int PokerHandEvaluator::CountPairs() const {
 int PokerHandEvaluator::CountEqualRanks() const { return std::ranges::max(_cardRankHistogram); }
 
 bool PokerHandEvaluator::IsFlush(std::span<const Card, 5> hand) {
-  return std::ranges::count(hand, hand.front().suit, &Card::suit) == std::ssize(hand);
+  return std::ranges::count(hand, hand.front().Suit, &Card::Suit) == std::ssize(hand);
 }
 
 bool PokerHandEvaluator::IsStraight() const {
@@ -66,6 +78,13 @@ bool PokerHandEvaluator::IsStraight() const {
     if (run == 5) return true;
   }
   return run == 4 && CountOf(Rank::Ace) == 1;  // Ten to King, and the Ace on top.
+}
+
+Rank PokerHandEvaluator::GetHighCard() const {
+  if (CountOf(Rank::Ace) > 0) return Rank::Ace;
+  auto rank = Rank::King;
+  while (rank > Rank::Two && CountOf(rank) == 0) rank = static_cast<Rank>(static_cast<int>(rank) - 1);
+  return rank;
 }
 
 }  // namespace Poker::Odds

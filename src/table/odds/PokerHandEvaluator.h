@@ -16,13 +16,15 @@ class PokerHandEvaluator {
   PokerHand EvaluateFiveCards(std::span<const Card, 5> hand);
 
  private:
-  PokerHand EvaluateSevenCards(std::span<const Card, 7> hand);
+  class RecursiveSevenCardEvaluator;
+
   void UpdateHistogram(std::span<const Card, 5> hand);
   int CountOf(Rank rank) const { return _cardRankHistogram[static_cast<int>(rank) - 1]; }
   int CountPairs() const;
   int CountEqualRanks() const;
   static bool IsFlush(std::span<const Card, 5> hand);
   bool IsStraight() const;
+  Rank GetHighCard() const;
 
   std::array<std::uint8_t, kRankCount> _cardRankHistogram{};  // The Ace first.
 };
