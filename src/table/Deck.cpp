@@ -39,9 +39,11 @@ std::vector<int> GetSequence(std::string_view sequences) {
   return ids;
 }
 
-void Deck::ResetDeck() {
+void Deck::CreateDeck() {
   for (int id = 0; id < kDeckSize; ++id) _cards[id] = Card::FromId(id);
 }
+
+void Deck::ResetDeck() { std::ranges::sort(_cards, {}, &Card::id); }
 
 void Deck::ShuffleDeck() {
   if (!_isCheated) ExtensionUtils::Shuffle(_cards);

@@ -18,9 +18,10 @@ std::vector<int> GetSequence(std::string_view sequences);
 
 class Deck {
  public:
-  Deck() { ResetDeck(); }
+  Deck() { CreateDeck(); }
 
-  // Puts the cards in identifier order.
+  // Both leave the cards in identifier order.
+  void CreateDeck();
   void ResetDeck();
   void ShuffleDeck();
   // Swaps the cards of a sequence to the top, in that order, for good.

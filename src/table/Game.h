@@ -155,6 +155,7 @@ class Game {
   // GameSeating.cpp
   void SeatPlayers(const std::vector<PlayerDetail>& playerDetails);
   void FollowOccupants(std::vector<Player> previousSeats);
+  void FoldOnQuit(int seatId);
   void CreditFunds(Player& seat, int amount);
   void RestartOffline();
   void HandOverSeatList();
@@ -203,11 +204,13 @@ class Game {
   Task EndTheGameEarly();
   std::span<const int> BoardAt(int round) const;
   std::string CalculateBestHandSoFarForPlayers(std::span<const int> openCards) const;
+  std::string CalculateBestHandSoFarForPlayersForOmaha(std::span<const int> openCards) const;
   static int HandCodeOf(const Player& seat, std::span<const int> openCards);
 
   // GameShowdown.cpp
   void DecideWinner();
   Hand ShowHand(const Player& seat) const;
+  void CompareAllHands(std::span<const PlayerHand> playerHands, int potAmount, bool finishedAllDistribution);
   void WonGame(std::span<const PlayerHand> winningHands, int potAmount, bool finishedAllDistribution);
   static GameEventRow WinRow(int seatId, int amount, int oldHandAmount, int newHandAmount);
   Task CloseHand();

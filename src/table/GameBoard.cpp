@@ -8,6 +8,26 @@
 #include "table/HandRanking.h"
 
 namespace Poker::Core {
+namespace {
+
+int HoldEmCode(const Player& seat, std::span<const int> openCards) {
+  return CalculateSequence(GetSevenCards(seat.cardsInHand(), openCards));
+}
+
+int OmahaCode(const Player& seat, std::span<const int> openCards) {
+  return GetBestPossibleHandSoFar(GetCards(seat.cardsInHand()), GetCards(openCards));
+}
+
+std::string BestHandsOf(std::span<const Player> seats, std::span<const int> openCards, auto codeOf) {
+  BestPossibleHands hands;
+  hands.handTypes.reserve(seats.size());
+  for (const Player& seat : seats) {
+    if (seat.IsDealtIn()) hands.handTypes.push_back({seat.seatId(), codeOf(seat, openCards)});
+  }
+  return WriteBestHands(hands);
+}
+
+}  // namespace
 
 Task Game::OpenFlopCards(bool skipFlag) {
   for (int position = 0; position < 2; ++position) {
@@ -64,17 +84,16 @@ std::span<const int> Game::BoardAt(int round) const {
 }
 
 std::string Game::CalculateBestHandSoFarForPlayers(std::span<const int> openCards) const {
-  BestPossibleHands hands;
-  hands.handTypes.reserve(_players.size());
-  for (const Player& seat : _players) {
-    if (seat.IsDealtIn()) hands.handTypes.push_back({seat.seatId(), HandCodeOf(seat, openCards)});
-  }
-  return WriteBestHands(hands);
+  if (GameUtils::IsOmaha()) return CalculateBestHandSoFarForPlayersForOmaha(openCards);
+  return BestHandsOf(_players, openCards, HoldEmCode);
+}
+
+std::string Game::CalculateBestHandSoFarForPlayersForOmaha(std::span<const int> openCards) const {
+  return BestHandsOf(_players, openCards, OmahaCode);
 }
 
 int Game::HandCodeOf(const Player& seat, std::span<const int> openCards) {
-  if (GameUtils::IsOmaha()) return GetBestPossibleHandSoFar(GetCards(seat.cardsInHand()), GetCards(openCards));
-  return CalculateSequence(GetSevenCards(seat.cardsInHand(), openCards));
+  return GameUtils::IsOmaha() ? OmahaCode(seat, openCards) : HoldEmCode(seat, openCards);
 }
 
 }  // namespace Poker::Core

@@ -162,7 +162,7 @@ Task Game::LeftTheGame(int seatId) {
   if (seat == nullptr || seat->completelyLeftTheGame) co_return;
 
   seat->MarkAsLeft();
-  Forfeit(*seat);
+  FoldOnQuit(seatId);
   const GameEventRow row{.eventType = GameEvent::LeftGame, .playerId = seatId, .splitPot = seat->ugsId};
   TriggerEvent(row);
 
@@ -172,6 +172,13 @@ Task Game::LeftTheGame(int seatId) {
     Dispose();
     SuspendTable();
   }
+}
+
+// A fold out of turn: it raises no event and ends no turn.
+void Game::FoldOnQuit(int seatId) {
+  Player& seat = *GetPlayer(seatId);
+  Forfeit(seat);
+  seat.PlayedTheRound();
 }
 
 int Game::LeftTheGame(std::string_view playerId) const {

@@ -38,7 +38,7 @@ void Game::DecideWinner() {
   for (std::size_t index = _pots.size(); index-- > 0;) {
     std::vector<PlayerHand> hands;
     for (const int id : _pots[index].eligibilePlayerIds) hands.push_back({id, Seat(id).playerHand});
-    WonGame(FindWinners(hands), _pots[index].amount, index == 0);
+    CompareAllHands(hands, _pots[index].amount, index == 0);
   }
   CloseHand();
 }
@@ -46,6 +46,10 @@ void Game::DecideWinner() {
 Hand Game::ShowHand(const Player& seat) const {
   if (GameUtils::IsOmaha()) return GetBestPossibleHand(GetCards(seat.cardsInHand()), GetCards(_communityCards));
   return CalculateHand(GetSevenCards(seat.cardsInHand(), _communityCards));
+}
+
+void Game::CompareAllHands(std::span<const PlayerHand> playerHands, int potAmount, bool finishedAllDistribution) {
+  WonGame(FindWinners(playerHands), potAmount, finishedAllDistribution);
 }
 
 // Tied winners get equal shares, and the odd chips go to nobody.

@@ -2,6 +2,7 @@
 // make a flush.
 #pragma once
 
+#include <concepts>
 #include <span>
 #include <vector>
 
@@ -15,6 +16,8 @@ int CalculateSequence(std::span<const Card> cards);
 
 // The best hand in `cards`, with the cards that make it.
 Hand CalculateHand(std::span<const Card> cards);
+// The same, handed to `result`.
+void CalculateSequence(std::span<const Card> cards, std::invocable<Hand> auto result) { result(CalculateHand(cards)); }
 
 // Whether `cards` contain that hand, even if they hold a better one. If so, `chosen` receives the cards that make it.
 bool IsARoyalFlush(std::span<const Card> cards, std::vector<Card>* chosen = nullptr);
