@@ -234,6 +234,7 @@ class GameManager final : public Singleton<GameManager>, public TableEvents {
   void CollectWin(const Core::GameEventRow& row);
   void BeginPrizes();
   void AwardPrize(Core::GameEventRow& row);
+  void DeclareWinner(const Core::GameEventRow& win);
   void GameOver(std::string_view finalStacks);
   void OutOfFunds(int playerId);
   void AddFunds(const Core::GameEventRow& row);
@@ -262,6 +263,7 @@ class GameManager final : public Singleton<GameManager>, public TableEvents {
   void RestartOnServer();
   using SeatListBuilder = std::vector<PlayerDetail> (GameManager::*)(const std::vector<OnlinePlayer>&) const;
   void SeatOnlinePlayers(SeatListBuilder buildSeatList);
+  void DealOnServer(const std::vector<PlayerDetail>& seats);
   std::vector<PlayerDetail> FirstSeatList(const std::vector<OnlinePlayer>& players) const;
   std::vector<PlayerDetail> NextSeatList(const std::vector<OnlinePlayer>& players) const;
 

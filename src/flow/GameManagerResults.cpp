@@ -24,10 +24,8 @@ void AnnounceWinner(const GameEventRow& win) {
 void GameManager::CollectWin(const GameEventRow& row) {
   _game->SetGameState(Core::GameplayState::PostGame);
   if (row.playerId != Core::kNoSeat) {
-    if (IsLocalPlayer(row.playerId)) {
-      if (!GameUtils::IsSitAndGo()) PlayerPreference::AddCoins(row.amount);
-      shell().OnPotWon(row.amount);
-    }
+    if (IsLocalPlayer(row.playerId) && !GameUtils::IsSitAndGo()) PlayerPreference::AddCoins(row.amount);
+    DeclareWinner(row);
     const auto earlier = std::ranges::find(_allWinners, row.playerId, &GameEventRow::playerId);
     if (earlier == _allWinners.end()) {
       _allWinners.push_back(row);
@@ -60,11 +58,14 @@ void GameManager::AwardPrize(GameEventRow& row) {
     earlier->second = SaturatingAdd(earlier->second, row.amount);
   }
 
-  if (IsLocalPlayer(row.playerId)) {
-    PlayerPreference::AddCoins(row.amount);
-    shell().OnPotWon(row.amount);
-  }
+  if (IsLocalPlayer(row.playerId)) PlayerPreference::AddCoins(row.amount);
+  DeclareWinner(row);
   AnnounceWinner(row);
+}
+
+// Pots and prizes alike count toward the player's statistics, whether or not they were coins.
+void GameManager::DeclareWinner(const GameEventRow& win) {
+  if (IsLocalPlayer(win.playerId)) shell().OnPotWon(win.amount);
 }
 
 int GameManager::GetLocalPlayerFunds(std::string_view data) const {

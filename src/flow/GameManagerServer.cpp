@@ -15,9 +15,10 @@ using Core::PlayerDetail;
 
 int EmptySeats(const std::vector<PlayerDetail>& seats) { return kSeatsAtTable - static_cast<int>(seats.size()); }
 
-// A seat's number is its place in the list.
+// A seat's number is its place in the list. One without chips sits out, and the clients show it so.
 void SeatIfRoom(std::vector<PlayerDetail>& seats, PlayerDetail player) {
   player.seatId = static_cast<int>(seats.size());
+  if (player.amount == 0) player.isActive = false;
   if (EmptySeats(seats) > 0) seats.push_back(std::move(player));
 }
 
@@ -68,7 +69,20 @@ void GameManager::SeatOnlinePlayers(SeatListBuilder buildSeatList) {
     const std::vector<PlayerDetail> seats = (this->*buildSeatList)(players);
     online().OnStartGame(seats, GameUtils::tableRule.selectedRuleMode);
     _game->InitTable(seats);
-    _delayChecks.Start(kDealDelay, [this] { _game->InitGame(); });
+    _delayChecks.Start(kDealDelay, [this, seats] { DealOnServer(seats); });
+  }));
+}
+
+void GameManager::DealOnServer(const std::vector<PlayerDetail>& seats) {
+  _game->InitGame();
+  if (!_game->gameIsPaused) return;
+
+  // An arrival wakes a suspended table, but whoever came since the list went out found it not yet suspended.
+  online().GetActivePlayers(_table.Guard([this, seats](const std::vector<OnlinePlayer>& players) {
+    const auto isNewcomer = [&seats](const OnlinePlayer& player) {
+      return std::ranges::find(seats, player.playerId, &PlayerDetail::ugsID) == seats.end();
+    };
+    if (std::ranges::any_of(players, isNewcomer)) RestartOnServer();
   }));
 }
 
@@ -111,7 +125,9 @@ void GameManager::AddFundsOnServer(int localId, int amount) {
 
   if (_delayChecks.isRunning()) {
     // Too late for the seat list that is out. After the deal it can still wake a table that lacks a second player.
-    CallAfter(kDealDelay, _table, [this, localId, amount] { AddFundsOnServer(localId, amount); });
+    // That renumbers the seats, so the top-up follows the account.
+    CallAfter(kDealDelay, _table,
+              [this, account = seat->ugsId, amount] { AddFundsOnServer(FindSeatId(account), amount); });
   } else {
     _game->AddFunds(localId, amount);
   }

@@ -168,5 +168,26 @@ TEST_F(TableServerTest, SeatsGivenOutBeforeTheStartCanBeFreed) {
   EXPECT_EQ(flow.FindSeatId("bob"), 1);
 }
 
+TEST_F(TableServerTest, ANewcomerJustBeforeADealThatCannotStartWakesTheTable) {
+  Start(GameMode::OnlinePrivate, RuleMode::TexasHoldEm, {"ann", "bob"}, 0);
+  Remove("bob");
+  Advance(1s);
+  ASSERT_TRUE(flow.game()->gameIsPaused);
+  EXPECT_THAT(online.calls, IsEmpty());
+
+  flow.game()->gameIsPaused = false;
+  flow.game()->RestartGame();
+  Admit("cy");
+  Advance(1s);
+  EXPECT_THAT(online.calls, ElementsAre("restart"));
+}
+
+TEST_F(TableServerTest, AComputerPlayerKnockedOutOfASitAndGoIsListedAsSittingOut) {
+  Start(GameMode::OnlineRandom, RuleMode::SitAndGo, {"ann"}, 5);
+  ASSERT_TRUE(AdvanceUntil([&] { return Count(GameEvent::GameOver) == 1; }, 1h));
+  flow.game()->GetPlayer(3)->SetHandAmount(0);
+  EXPECT_FALSE(NextSeatList()[3].isActive);
+}
+
 }  // namespace
 }  // namespace Poker::Testing
