@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "TableServerTest.h"
+#include "platform/runtime/Random.h"
 #include "support/Mutate.h"
 #include "table/GameJson.h"
 
@@ -135,6 +136,60 @@ TEST_F(TableServerTest, ASitAndGoRunsToItsPrizesWithoutTopUpsOrNewEntrants) {
   EXPECT_EQ(ann.Count(GameEvent::AddFunds), 0);
   EXPECT_EQ(ann.Count(GameEvent::Timeout), 0);
 }
+
+class TableServerChurnTest : public TableServerTest,
+                             public ::testing::WithParamInterface<std::tuple<GameMode, RuleMode>> {
+ protected:
+  // One of eight accounts connects, leaves, drops out, tops up or changes its play.
+  void DoSomething(Random& random) {
+    const std::string account = "p" + std::to_string(random.Next(8));
+    players.remove_if([](const ScriptedPlayer& player) { return !player.network.isClient(); });
+    const auto player = std::ranges::find(players, account, &ScriptedPlayer::account);
+    if (player == players.end()) {
+      Connect(account).style = Style::Passive;
+      return;
+    }
+    const int choice = random.Next(6);
+    if (choice == 0) player->Leave();
+    if (choice == 1) player->network.Shutdown();
+    if (choice == 2) player->style = Style::AllIn;
+    if (choice > 2 && player->own() != nullptr) player->session().AddFundsServerRpc(player->seat(), kBuyIn);
+  }
+
+  static void ExpectObjectsAtTheirSeats() {
+    for (const auto& [account, player] : session().playerObjects()) {
+      if (!engine().gameStart || player->seatId.value() == kViewerSeat) continue;
+      const Core::Player* seat = engine().GetPlayer(player->seatId.value());
+      ASSERT_TRUE(seat != nullptr && seat->ugsId == account && !seat->completelyLeftTheGame) << account;
+    }
+  }
+};
+
+TEST_P(TableServerChurnTest, PlayGoesOnAndSeatsStayRightWhilePlayersComeAndGo) {
+  std::tie(table.gameMode, table.ruleMode) = GetParam();
+  longestFrame = 250ms;
+  ScriptedPlayer& regular = Connect("regular");
+  regular.style = Style::Passive;
+  Random random(3);
+  for (int round = 0; round < 600 && !HasFailure(); ++round) {
+    DoSomething(random);
+    regular.session().ForceStartPrivateGameServerRpc();
+    Advance(Seconds(random.Range(0.1, 8)));
+    ExpectObjectsAtTheirSeats();
+    if (regular.own()->handAmount.value() == 0) regular.session().AddFundsServerRpc(regular.seat(), kBuyIn);
+  }
+  const int hands = regular.Count(GameEvent::GameOver);
+  for (ScriptedPlayer& player : players) {
+    if (player.own() != nullptr) player.session().AddFundsServerRpc(player.seat(), kBuyIn);
+  }
+  EXPECT_GT(hands, 10);
+  EXPECT_TRUE(AdvanceUntil([&] { return regular.Count(GameEvent::GameOver) > hands; }, 290s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, TableServerChurnTest,
+                         ::testing::Values(std::tuple{GameMode::OnlineRandom, RuleMode::TexasHoldEm},
+                                           std::tuple{GameMode::OnlinePrivate, RuleMode::Omaha},
+                                           std::tuple{GameMode::OnlinePrivate, RuleMode::FoldOrAllIn}));
 
 TEST_F(TableServerTest, AHostileClientChangesNothingAtTheTable) {
   const auto seated = StartPrivateGame({"ann", "bob"});
