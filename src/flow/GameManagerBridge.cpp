@@ -17,9 +17,6 @@ using Core::GameEvent;
 using Core::GameEventRow;
 using Core::GameplayState;
 
-constexpr int kNoCard = -1;
-constexpr int kOfflineAllInOrFoldStack = 500;
-
 // A text that holds no such record stands for an empty one.
 template <class Record>
 Record OrEmpty(std::optional<Record> record) {
@@ -123,7 +120,7 @@ void GameManager::FinishedRound(const GameEventRow& row) {
 void GameManager::OpenCommunityCard(const GameEventRow& row) {
   const bool isNew = std::ranges::find(_cardsAlreadyOpen, row.cardId) == _cardsAlreadyOpen.end();
   if (isNew) _cardsAlreadyOpen.push_back(row.cardId);
-  onOpenCommunityCard.Raise(isNew ? row.cardId : kNoCard, OrEmpty(Core::ReadBestHands(row.splitPot)));
+  onOpenCommunityCard.Raise(isNew ? row.cardId : Core::kNoCard, OrEmpty(Core::ReadBestHands(row.splitPot)));
 }
 
 void GameManager::CountDown(int secondsLeft) const {
@@ -135,7 +132,7 @@ void GameManager::NewGame() {
   if (GameUtils::isOnlineGame()) {
     _game->SetGameState(GameplayState::Distribution);
   } else if (GameUtils::IsFoldOrAllIn()) {
-    onUpdatePlayerCoins.Raise(0, kOfflineAllInOrFoldStack);
+    onUpdatePlayerCoins.Raise(0, kOfflineStack);
   }
   onNewGame.Raise();
 }

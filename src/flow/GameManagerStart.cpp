@@ -16,8 +16,6 @@ namespace {
 
 using Core::PlayerDetail;
 
-// Every seat on the device starts with this, whatever the buy-in.
-constexpr int kOfflineStack = 500;
 constexpr int kHiLoSmallBlind = 5;
 constexpr const char* kTryAgainLater = "Something went wrong. Please try again later.";
 

@@ -8,7 +8,6 @@
 namespace Poker {
 namespace {
 
-constexpr std::size_t kBoardSize = 5;
 constexpr std::size_t kMostHoleCards = 4;
 constexpr std::size_t kMostSeats = kSeatsAtTable;
 constexpr std::size_t kMostPots = kMostSeats + 1;  // One for every all-in, and the open one.
@@ -82,7 +81,7 @@ bool IsPlausible(const Core::BestPossibleHands& hands) {
 
 bool IsPlausible(const Core::GameData& snapshot) {
   const auto markers = {snapshot.dealerId, snapshot.smallBlindId, snapshot.bigBlindId, snapshot.currentPlayerId};
-  return std::ranges::all_of(markers, IsSeatOrNone) && AtMost(kBoardSize, snapshot.cCards, IsCard) &&
+  return std::ranges::all_of(markers, IsSeatOrNone) && AtMost(Core::kBoardSize, snapshot.cCards, IsCard) &&
          AtMost(kMostSeats, snapshot.playerStates, IsPlausibleSeat) && IsPlausible(snapshot.potsHolder) &&
          NoneNegative({snapshot.currentBid, snapshot.potAmount, snapshot.minHandRaise, snapshot.maxHandRaise}) &&
          snapshot.gameplayState >= Core::GameplayState::PreGame &&

@@ -12,6 +12,8 @@ namespace Poker {
 inline constexpr int kSeatsAtTable = 6;
 // The seat of a client that only watches.
 inline constexpr int kViewerSeat = kSeatsAtTable;
+// Every seat on the device starts with this, whatever the buy-in.
+inline constexpr int kOfflineStack = 500;
 
 constexpr bool IsSeat(int id) { return id >= 0 && id < kSeatsAtTable; }
 constexpr bool IsSeatOrViewer(int id) { return id >= 0 && id <= kViewerSeat; }

@@ -12,9 +12,8 @@ namespace Poker {
 namespace {
 
 using Core::GameEvent;
+using Core::kNoCard;
 using Cards = std::span<Net::Replicated<int>>;
-
-constexpr int kNoCard = -1;
 
 void Clear(Cards cards) {
   for (auto& card : cards) card.Set(kNoCard);

@@ -10,6 +10,7 @@ namespace Poker::Core {
 inline constexpr int kSuitCount = 4;
 inline constexpr int kRankCount = 13;
 inline constexpr int kDeckSize = kSuitCount * kRankCount;
+inline constexpr std::size_t kBoardSize = 5;
 
 struct Card {
   enum Suit : int { kSpade, kDiamond, kClub, kHeart };

@@ -9,7 +9,6 @@ namespace Poker::Core {
 namespace {
 
 constexpr auto kSitAndGoOpeningWait = 5s;
-constexpr int kBoardSize = 5;
 
 int HoleCardsPerSeat() {
   if (GameUtils::IsOmaha()) return 4;

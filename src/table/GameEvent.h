@@ -9,6 +9,7 @@
 namespace Poker::Core {
 
 inline constexpr int kNoSeat = -1;
+inline constexpr int kNoCard = -1;
 
 // "The bet" below stands for `playerId`, the coins moved in `amount`, and the stack and bet before and after.
 enum class GameEvent {
@@ -64,7 +65,7 @@ constexpr auto NamedValues(GameEvent) {
 struct GameEventRow {
   GameEvent eventType = GameEvent::AssignLocalSeat;
   int playerId = kNoSeat;
-  int cardId = -1;
+  int cardId = kNoCard;
   int amount = -1;
   int oldHandAmount = -1;
   int newHandAmount = -1;
