@@ -9,6 +9,7 @@
 #include "platform/runtime/Failure.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Settings.h"
+#include "platform/sdk/UnsentWrites.h"
 
 namespace Poker::Sdk {
 namespace {
@@ -17,7 +18,9 @@ using Net::Http::PercentEncode;
 using nlohmann::json;
 
 constexpr int kUnauthorized = 401;
+constexpr int kFirstServerError = 500;
 constexpr auto kShutdownPatience = 3s;
+constexpr auto kRetryInterval = 5s;
 constexpr const char* kSessionPath = "/v1/player/session";
 
 std::string Text(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
@@ -52,10 +55,16 @@ std::filesystem::path TokenFile(const std::string& url, const BackendOptions& op
 
 }  // namespace
 
-HttpBackend::HttpBackend()
-    : _onShutdown(Application::onShutdown.Subscribe([this] {
-        if (_sending) Net::Http::Finish(kShutdownPatience);
-      })) {}
+HttpBackend::HttpBackend() : _onShutdown(Application::onShutdown.Subscribe(this, &HttpBackend::OnShutdown)) {}
+
+void HttpBackend::OnShutdown() {
+  SendQueued();
+  if (_sending) Net::Http::Finish(kShutdownPatience);
+  // A backend that neither answers nor refuses has had its time: the writes count as failed, and so are kept.
+  for (const Call& call : std::exchange(_queue, {})) {
+    if (call.isWrite()) call.onResponse({});
+  }
+}
 
 void HttpBackend::Initialize(const BackendOptions& options, Done done) {
   std::optional<BackendError> error;
@@ -95,8 +104,14 @@ BackendResult<std::string> HttpBackend::BeginSession(const Net::HttpResponse& re
     // Playing on would earn coins for an account that could never be reached again.
     return {.error = BackendError{.message = failure.what()}};
   }
-  _sessionToken = _keptToken = token.value;
-  return ReadMember<std::string>(response, "playerId");
+  _keptToken = token.value;
+
+  auto player = ReadMember<std::string>(response, "playerId");
+  if (player.error) return player;
+  _sessionToken = token.value;
+  _unsent = std::make_shared<UnsentWrites>(Files::DataFolder() / "unsent" / (PercentEncode(player.value) + ".json"));
+  QueueUnsentWrites();
+  return player;
 }
 
 void HttpBackend::ClearSessionToken() {
@@ -106,6 +121,7 @@ void HttpBackend::ClearSessionToken() {
 }
 
 void HttpBackend::SignOut(std::function<void()> done) {
+  _unsent.reset();
   Enqueue(MakeRequest("DELETE", kSessionPath, std::exchange(_sessionToken, {})),
           [done = std::move(done)](const Net::HttpResponse&) { done(); });
   ClearSessionToken();
@@ -147,12 +163,24 @@ void HttpBackend::Read(const std::string& path, const char* member, Answer<T> an
           });
 }
 
-void HttpBackend::Write(const std::string& path, std::string body) {
-  if (_sessionToken.empty()) return;
-  Net::HttpRequest request = MakeRequest("PUT", path, _sessionToken, std::move(body));
+void HttpBackend::Write(const std::string& path, const std::string& body) {
+  if (!_unsent) return;
+  Call call = MakeWrite(path, body);
   // A waiting write that this one would overwrite at once is left out, so a burst of bets cannot pile up.
-  if (!_queue.empty() && !_queue.back().onResponse && _queue.back().request.url == request.url) _queue.pop_back();
-  Enqueue(std::move(request), {});
+  if (_queue.size() > 1 && _queue.back().isWrite() && _queue.back().request.url == call.request.url) _queue.pop_back();
+  Enqueue(std::move(call.request), std::move(call.onResponse));
+}
+
+HttpBackend::Call HttpBackend::MakeWrite(const std::string& path, const std::string& body) const {
+  return {MakeRequest("PUT", path, _sessionToken, body),
+          [unsent = _unsent, path, body](const Net::HttpResponse& response) {
+            // A write that was refused would only be refused again.
+            if (response.status == 0 || response.status >= kFirstServerError) {
+              unsent->Keep(path, body);
+            } else {
+              unsent->Forget(path);
+            }
+          }};
 }
 
 Net::HttpRequest HttpBackend::MakeRequest(std::string method, const std::string& path, const std::string& token,
@@ -165,18 +193,30 @@ Net::HttpRequest HttpBackend::MakeRequest(std::string method, const std::string&
 
 void HttpBackend::Enqueue(Net::HttpRequest request, ResponseHandler onResponse) {
   _queue.push_back({std::move(request), std::move(onResponse)});
-  if (!_sending) SendQueued();
+  SendQueued();
+}
+
+// Only while no request is under way. They go first, as they are older than whatever is waiting.
+void HttpBackend::QueueUnsentWrites() {
+  if (!_unsent) return;
+  for (const auto& [path, body] : _unsent->bodies()) _queue.push_front(MakeWrite(path, body));
 }
 
 Task HttpBackend::SendQueued() {
-  _sending = true;
+  if (std::exchange(_sending, true)) co_return;
+  QueueUnsentWrites();
   while (!_queue.empty()) {
+    const Net::HttpResponse response = co_await Net::Http::Send(_queue.front().request);
+    if (_queue.empty()) break;  // Given up at shutdown.
     const Call call = std::move(_queue.front());
     _queue.pop_front();
-    const Net::HttpResponse response = co_await Net::Http::Send(call.request);
-    if (call.onResponse) Failure::Contain([&] { call.onResponse(response); });
+    Failure::Contain([&] { call.onResponse(response); });
   }
   _sending = false;
+  if (_unsent && !_unsent->bodies().empty()) {
+    _retry.Start(
+        kRetryInterval, [this] { SendQueued(); }, TimeBase::Unscaled);
+  }
 }
 
 }  // namespace Poker::Sdk
