@@ -29,9 +29,22 @@ void from_json(const Json& json, Invitation& invitation) {
   JSONHelper::ReadField(json, "roomName", invitation.roomName);
 }
 
+// A table in play sends its moves by the game mode and reconnects by the room code, so it keeps its own.
+bool IsAtATable() {
+  const Views view = GameUtils::activeViewName;
+  return view == Views::GameScene || view == Views::ChatScreen || view == Views::PauseScreen;
+}
+
+void NoteInvitation(const std::string& roomName) {
+  GameUtils::acceptingInvite = true;
+  if (IsAtATable()) return;
+  GameUtils::selectedGameMode = GameMode::OnlinePrivate;
+  GameUtils::roomCode = roomName;
+}
+
 void ForgetInvitation() {
   GameUtils::acceptingInvite = false;
-  GameUtils::roomCode.clear();
+  if (!IsAtATable()) GameUtils::roomCode.clear();
 }
 
 }  // namespace
@@ -126,9 +139,7 @@ void PushNotificationController::ShowInvitation(const std::string& data) {
 void PushNotificationController::AnswerInvitation(const std::string& roomName, bool accepted) const {
   if (accepted) {
     DialogBox::ShowToastMessage("Room Code " + UI::EscapeRichText(roomName), kInvitationToastLength);
-    GameUtils::selectedGameMode = GameMode::OnlinePrivate;
-    GameUtils::acceptingInvite = true;
-    GameUtils::roomCode = roomName;
+    NoteInvitation(roomName);
   } else {
     ForgetInvitation();
   }

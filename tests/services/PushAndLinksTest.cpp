@@ -59,6 +59,18 @@ TEST_F(PushTest, AnInvitationReplacesTheOpenDialogAndIsAnswered) {
   EXPECT_EQ(GameUtils::roomCode, "");
 }
 
+TEST_F(PushTest, ATableInPlayKeepsItsModeAndRoomCodeWhateverTheAnswer) {
+  Login();
+  GameUtils::activeViewName = Views::GameScene;
+  Invite(R"({"roomName": "4821"})");
+  dialogs.PressYes();
+  EXPECT_EQ(dialogs.lastToast(), "Room Code 4821");
+  Invite(R"({"roomName": "7777"})");
+  dialogs.PressCancel();
+  EXPECT_EQ(GameUtils::selectedGameMode, GameMode::Offline);
+  EXPECT_EQ(GameUtils::roomCode, "1234");
+}
+
 TEST_F(PushTest, MalformedInvitationsAreIgnoredAndAnEmptyRoomClearsTheCode) {
   Login();
   DialogBox::ShowDialogBox("Alert", "Other");
