@@ -6,9 +6,12 @@
 
 namespace Poker {
 
+int RandomAvatarIndex() {
+  return Random::Shared().Next(static_cast<int>(Facade::assetCollection()->playerProfiles.size()) - 1);
+}
+
 AIPlayerProfile RandomComputerProfile() {
-  const auto avatarCount = static_cast<int>(Facade::assetCollection()->playerProfiles.size());
-  return {.playerName = DeviceServices::GetRandomName(), .avatarID = Random::Shared().Next(avatarCount - 1)};
+  return {.playerName = DeviceServices::GetRandomName(), .avatarID = RandomAvatarIndex()};
 }
 
 }  // namespace Poker

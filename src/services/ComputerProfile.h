@@ -5,7 +5,10 @@
 
 namespace Poker {
 
-// A generated name, and any avatar but the last.
+// Any avatar but the last. A new player is given one too.
+int RandomAvatarIndex();
+
+// A generated name and a random avatar.
 AIPlayerProfile RandomComputerProfile();
 
 }  // namespace Poker

@@ -9,7 +9,7 @@
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/ParseInt.h"
-#include "platform/runtime/Random.h"
+#include "services/ComputerProfile.h"
 #include "services/DeviceServices.h"
 #include "services/IAPController.h"
 #include "services/PushNotificationController.h"
@@ -38,11 +38,6 @@ std::pair<std::string, int> ParseProfileName(std::string_view profile) {
   return {std::string(profile.substr(0, bar)), *avatar};
 }
 
-// The last picture is never drawn.
-int DrawAvatar() {
-  return Random::Shared().Next(static_cast<int>(Facade::assetCollection()->playerProfiles.size()) - 1);
-}
-
 }  // namespace
 
 UGSManager::UGSManager(Sdk::Backend& backend, IAPController& iapController,
@@ -62,14 +57,14 @@ void UGSManager::OnDestroy() {
 
 void UGSManager::OnApplicationPause(bool paused) {
   if (paused) {
-    SavePlayerStats();
+    SaveSyncedPlayerStats();
   } else if (std::exchange(_isTryingToLogin, false)) {
     CallAfter(kResumeOverlayDelay, lifetime(), DialogBox::HideLoadingScreenWithoutCallback, TimeBase::Unscaled);
   }
 }
 
 // A window is closed with no pause before, and the cloud's older record would win at the next sign-in.
-void UGSManager::OnApplicationQuit() { SavePlayerStats(); }
+void UGSManager::OnApplicationQuit() { SaveSyncedPlayerStats(); }
 
 Task UGSManager::Login(LoginCallback onLoginComplete, ResultCallback onFetchDataComplete) {
   _tracksWalletMaximum = PlayerPreference::CoinsUpdated.Subscribe(this, &UGSManager::OnFundsChanged);
@@ -156,7 +151,7 @@ void UGSManager::OnSignInComplete(const std::string& playerId) {
 
 void UGSManager::OnPlayerDetail(std::string name, int avatarID) {
   const bool isNewPlayer = avatarID == kNoAvatar && !PlayerPreference::RandomNameAssignedDuringSignup();
-  if (avatarID == kNoAvatar) avatarID = DrawAvatar();
+  if (avatarID == kNoAvatar) avatarID = RandomAvatarIndex();
   if (isNewPlayer || name.empty()) name = GetRandomPlayerName();
   if (isNewPlayer) {
     PlayerPreference::setRandomNameAssignedDuringSignup(true);
@@ -243,7 +238,9 @@ void UGSManager::SignOut(std::function<void()> onSignedOut) {
 void UGSManager::DeleteAccount(std::function<void()> onComplete) {
   _onSignedOut = std::move(onComplete);
   _backend.DeleteAccount(_session.Guard([this](const std::optional<Sdk::BackendError>& error) {
-    if (!error) EndSession();
+    if (!error) return EndSession();
+    // The caller's overlay cannot be cancelled, and the callback that would take it down never comes.
+    DialogBox::HideLoadingScreenWithoutCallback();
   }));
 }
 
@@ -256,6 +253,7 @@ void UGSManager::ForgetPlayer() {
   _session.Reset();
   PlayerPreference::SignedOut();
   _fetchedPlayerStat = false;
+  _syncedPlayerStats = false;
   _isSignedIn = false;
 }
 

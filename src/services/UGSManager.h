@@ -39,7 +39,7 @@ class UGSManager : public Singleton<UGSManager> {
   // They come in either order.
   Task Login(LoginCallback onLoginComplete, ResultCallback onFetchDataComplete);
   void SignOut(std::function<void()> onSignedOut);
-  // When the deletion fails nothing changes and `onComplete` is not called.
+  // When the deletion fails the loading overlay goes, nothing else changes and `onComplete` is not called.
   void DeleteAccount(std::function<void()> onComplete);
 
   bool IsSignedIn() const { return _isSignedIn; }
@@ -119,6 +119,7 @@ class UGSManager : public Singleton<UGSManager> {
   void DownloadNow() const;
 
   void SyncPlayerStats();
+  void SaveSyncedPlayerStats();
   void OnFundsChanged(int oldValue, int newValue);
   PlayerStatsData& ReadPlayerStats();
   void StorePlayerStats() const;
@@ -143,6 +144,7 @@ class UGSManager : public Singleton<UGSManager> {
 
   PlayerStatsData _playerStats;
   bool _fetchedPlayerStat = false;
+  bool _syncedPlayerStats = false;
 
   Subscription _mirrorsCoins;
   Subscription _tracksWalletMaximum;

@@ -80,9 +80,15 @@ void UGSManager::OnFundsInWalletChanged(int currentWalletFunds) {
 
 void UGSManager::SavePlayerStats() { PushData(GameUtils::PTD_STATS, PlayerPreference::playerStats()); }
 
+// Until the cloud has been asked, the device's record may be the older one, or none.
+void UGSManager::SaveSyncedPlayerStats() {
+  if (_syncedPlayerStats) SavePlayerStats();
+}
+
 // The cloud wins whenever it holds a record; otherwise the device seeds it.
 void UGSManager::SyncPlayerStats() {
   GetDataForKey(GameUtils::PTD_STATS, [this](const CloudData& data) {
+    _syncedPlayerStats = true;
     const std::string* text = StatsText(data);
     if (text != nullptr && PlayerStatsData::Parse(*text)) {
       PlayerPreference::setPlayerStats(*text);

@@ -124,15 +124,28 @@ TEST_F(SessionTest, PlayGoesOnWhileTheBackendIsAway) {
   services.Stop(SIGKILL);
   PlayerPreference::setCoins(10);
   ugs().GetDataForKey("stats", [](const auto&) { ADD_FAILURE() << "a failed load must not answer"; });
+  DialogBox::ShowLoadingScreen();
   ugs().DeleteAccount([] { ADD_FAILURE() << "a failed deletion must not answer"; });
   Advance(1s);
   EXPECT_TRUE(ugs().IsSignedIn());
+  EXPECT_FALSE(dialogs.isShowingLoadingScreen());
 
   services.Start();
   PlayerPreference::setCoins(20);
   const Async<int64_t> funds = ugs().GetFundsAsync("COINS");
   Step();
   EXPECT_EQ(funds.Get(), 20);
+}
+
+TEST_F(SessionTest, AWriteThatDidNotGetThroughNeverReachesTheNextPlayer) {
+  Login();
+  services.Stop(SIGKILL);
+  PlayerPreference::setCoins(10);
+  ugs().SignOut([] {});
+  Advance(1s);
+  services.Start();
+  Login();
+  EXPECT_EQ(PlayerPreference::coins(), 5000);
 }
 
 TEST_F(SessionTest, SignOutAndDeletionAnswerOnceAndTheNextLoginIsANewPlayer) {

@@ -83,5 +83,17 @@ TEST_F(StatisticsTest, TheProfileIsGivenTheCloudRecordFirstAndTheLocalOneAfterwa
   EXPECT_EQ(Shown(), (PlayerStatsData{.totalPotWon = 5, .highestFundsInWallet = 800}));
 }
 
+TEST_F(StatisticsTest, QuittingInTheMiddleOfTheSignInLeavesTheCloudRecordAlone) {
+  Login();
+  Play(RuleMode::Omaha, 3);
+  Restart();
+  PlayerPreference::setPlayerStats("");
+  ugs().Login([](bool, const std::string&, int) {}, [](bool) {});
+  ASSERT_TRUE(AdvanceUntil([] { return ugs().IsSignedIn(); }));
+  Restart();
+  Login();
+  EXPECT_EQ(Cloud().omahaGamesPlayed, 3);
+}
+
 }  // namespace
 }  // namespace Poker::Testing
