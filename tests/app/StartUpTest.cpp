@@ -91,5 +91,12 @@ TEST_F(StartUpTest, AsksForARatingOnEveryFifthLaunchUntilItGetsOne) {
   EXPECT_FALSE(app.Shows(kQuestion) || app.Shows("Rate us"));
 }
 
+TEST_F(StartUpTest, TheRatingQuestionDoesNotReplaceTheDemandToUpdate) {
+  Launch();
+  services.PatchRemoteConfig(R"({"gameversion": 999})");
+  RelaunchAs(5);
+  EXPECT_TRUE(app.Shows("Update the game")) << app.ScreenText();
+}
+
 }  // namespace
 }  // namespace Poker

@@ -21,6 +21,8 @@ const std::string& ProductName() { return Facade::themeSettings()->platformDataA
 
 void PokerUIElementsController::Rate() {
   if (_gameRulesScreenUIElement.isVisible() || PlayerPreference::didRate()) return;
+  // The question would take the place of a demand to update, or of an alert that quits.
+  if (DialogBox::isShowingDialog()) return;
   if (IsEveryNthLaunch(kLaunchesUntilAskedAgain) && !PlayerPreference::enjoyingTheGame()) {
     PlayerPreference::setAskedOnceIfEnjoyingTheGame(false);
   }
