@@ -13,6 +13,8 @@
 #include "platform/runtime/Timer.h"
 #include "screens/shell/Fade.h"
 #include "services/ServiceScreens.h"
+#include "table/GameRecords.h"
+#include "table/PlayerDetail.h"
 
 namespace Poker {
 
@@ -99,6 +101,8 @@ class PokerUIElementsController : public Singleton<PokerUIElementsController>, p
   void RateNow();
 
  private:
+  static constexpr auto kCoverFade = 1s;
+
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -125,11 +129,23 @@ class PokerUIElementsController : public Singleton<PokerUIElementsController>, p
   void OnJoinedOnlineGame(bool success, const std::string& message);
   void OnCreatedPrivateRoom(bool success, const std::string& message);
   void OnJoinedPrivateRoom(bool success, const std::string& message);
+  void OnCanStartPrivateGame(int count);
+  void OnCantStartAPrivateGameAnymore();
 
   void SubscribeLastingEvents();
   void SubscribeSeatEvents();
   void SubscribeHandEvents();
   void SubscribeSessionEvents();
+  // The table screen is subscribed directly to the events that need nothing more of the shell.
+  void OnReceivedTextChat(int playerID, const std::string& message);
+  void OnStartGame(const std::vector<Core::PlayerDetail>& playerDetails, RuleMode rule);
+  void OnAddToHand(int playerId, int cardId, int setType);
+  void OnPlayerTimedOut(int playerId);
+  void OnFinishedRound(int oldAmount, int newAmount, const std::vector<Core::Pot>& pots);
+  void OnOpenCommunityCard(int cardId, const Core::BestPossibleHands& bestPossibleHands);
+  void OnDeclareWinner(int playerId, int amount, int oldHandAmount, int newHandAmount, const std::string& splitPot);
+  void OnGameOver(bool showAddFunds, int amountToBeAdded, bool hasEnoughFundsInWallet);
+  void OnNewGame();
   void OnToggleBlankScreen(bool show);
 
   void AskIfEnjoyingTheGame();

@@ -20,8 +20,6 @@ namespace {
 using Shell = PokerUIElementsController;
 using Table = GamePlayScreenUIElement;
 
-constexpr auto kCoverFade = 1s;
-
 void OnShutdownTimerTicked(int countDownTime) {
   if (DialogBox::isShowingDialog() || DialogBox::isShowingLoadingScreen()) return;
   const std::chrono::hh_mm_ss left{std::chrono::seconds(countDownTime)};
@@ -35,10 +33,7 @@ void PokerUIElementsController::SubscribeLastingEvents() {
   Table* const table = &_gamePlayScreenUIElement;
   _lastingEvents += Application::onLowMemory.Subscribe(this, &Shell::OnLowMemory);
   _lastingEvents += GameManager::onInitTable.Subscribe(table, &Table::OnInitTable);
-  _lastingEvents += GameManager::onReceivedTextChat.Subscribe([this, table](int playerID, const std::string& message) {
-    table->OnReceivedTextChat(playerID, message);
-    _chatScreenUIElement.OnReceivedTextChat(playerID, message);
-  });
+  _lastingEvents += GameManager::onReceivedTextChat.Subscribe(this, &Shell::OnReceivedTextChat);
   _lastingEvents += PrivateLobbyController::onRuleModeChanged.Subscribe(table, &Table::OnRuleModeChanged);
   _lastingEvents += PrivateLobbyController::onBuyInChanged.Subscribe(table, &Table::OnBuyInInChanged);
   _lastingEvents +=
@@ -67,15 +62,11 @@ void PokerUIElementsController::SubscribeSeatEvents() {
   _gameEvents += GameManager::onAssignedDealer.Subscribe(table, &Table::OnAssignedDealer);
   _gameEvents += GameManager::onAssignedSmallBlind.Subscribe(table, &Table::OnAssignedSmallBlind);
   _gameEvents += GameManager::onAssignedBigBlind.Subscribe(table, &Table::OnAssignedBigBlind);
-  _gameEvents += GameManager::onAddToHand.Subscribe([table](int playerId, int cardId, int setType) {
-    SoundManager::Play(AudioClips::CardDrop);
-    table->OnAddToHand(playerId, cardId, setType);
-  });
+  _gameEvents += GameManager::onAddToHand.Subscribe(this, &Shell::OnAddToHand);
 
   _gameEvents += GameManager::onSetTurn.Subscribe(table, &Table::OnSetTurn);
   _gameEvents += GameManager::onTimeTicked.Subscribe(table, &Table::OnTimeTicked);
-  _gameEvents += GameManager::onPlayerTimedOut.Subscribe(
-      [table](int /*playerId*/) { table->ToggleLocalPlayerControlButtons(false, false, false, false, false); });
+  _gameEvents += GameManager::onPlayerTimedOut.Subscribe(this, &Shell::OnPlayerTimedOut);
   _gameEvents += GameManager::onCall.Subscribe([table](const PlacedBet& bet) { table->OnCall(bet); });
   _gameEvents += GameManager::onChecked.Subscribe(table, &Table::OnChecked);
   _gameEvents += GameManager::onFold.Subscribe([table](int playerId) { table->OnFold(playerId); });
@@ -84,30 +75,13 @@ void PokerUIElementsController::SubscribeSeatEvents() {
   _gameEvents += GameManager::onTurnEnded.Subscribe(table, &Table::OnTurnEnded);
 }
 
-// The chat covers the table, so it is closed for whatever the player must not miss.
 void PokerUIElementsController::SubscribeHandEvents() {
-  Table* const table = &_gamePlayScreenUIElement;
-  _gameEvents += GameManager::onFinishedRound.Subscribe([this, table](int oldAmount, int newAmount, const auto& pots) {
-    ToggleChatScreen(false);
-    table->OnFinishedRound(oldAmount, newAmount, pots, true);
-  });
-  _gameEvents += GameManager::onOpenCommunityCard.Subscribe([table](int cardId, const auto& bestPossibleHands) {
-    if (cardId != -1) table->OnOpenCommunityCard(cardId);
-    table->OnUpdateAllPlayersBestHand(bestPossibleHands);
-  });
-  _gameEvents += GameManager::onDeclareWinner.Subscribe([this, table](const auto&... win) {
-    ToggleChatScreen(false);
-    table->OnDeclareWinner(win...);
-  });
-  _gameEvents += GameManager::onGameOver.Subscribe([this, table](const auto&... funds) {
-    ToggleChatScreen(false);
-    table->OnGameOver(funds...);
-  });
+  _gameEvents += GameManager::onFinishedRound.Subscribe(this, &Shell::OnFinishedRound);
+  _gameEvents += GameManager::onOpenCommunityCard.Subscribe(this, &Shell::OnOpenCommunityCard);
+  _gameEvents += GameManager::onDeclareWinner.Subscribe(this, &Shell::OnDeclareWinner);
+  _gameEvents += GameManager::onGameOver.Subscribe(this, &Shell::OnGameOver);
   _gameEvents += GameManager::onNewGameCountdownTicked.Subscribe(&Table::OnNewGameCountdownTicked);
-  _gameEvents += GameManager::onNewGame.Subscribe([this, table] {
-    ToggleChatScreen(false);
-    table->OnNewGame();
-  });
+  _gameEvents += GameManager::onNewGame.Subscribe(this, &Shell::OnNewGame);
 }
 
 void PokerUIElementsController::SubscribeSessionEvents() {
@@ -116,11 +90,7 @@ void PokerUIElementsController::SubscribeSessionEvents() {
   _gameEvents += GameManager::onCreatedPrivateRoom.Subscribe(this, &Shell::OnCreatedPrivateRoom);
   _gameEvents += GameManager::onJoinedPrivateRoom.Subscribe(this, &Shell::OnJoinedPrivateRoom);
   _gameEvents += MatchMaker::onFailedToLoadGame.Subscribe(this, &Shell::OnFailedToLoadGame);
-  _gameEvents += GameManager::onStartGame.Subscribe([this, table](const auto& playerDetails, RuleMode rule) {
-    _gameStarted = true;
-    UnSubscribeForceStartGameEvent();
-    table->OnStartGame(playerDetails, rule);
-  });
+  _gameEvents += GameManager::onStartGame.Subscribe(this, &Shell::OnStartGame);
   _gameEvents += GameManager::onFetchedGameData.Subscribe(table, &Table::OnFetchedGameData);
   _gameEvents += GameManager::isViewerMode.Subscribe(table, &Table::OnViewerMode);
   _gameEvents += GameManager::onToggleBlankScreen.Subscribe(this, &Shell::OnToggleBlankScreen);
@@ -131,6 +101,53 @@ void PokerUIElementsController::SubscribeSessionEvents() {
 
 void PokerUIElementsController::AssignLocalPlayer(int seatIdValue) {
   _gamePlayScreenUIElement.AssignLocalPlayer(seatIdValue);
+}
+
+void PokerUIElementsController::OnReceivedTextChat(int playerID, const std::string& message) {
+  _gamePlayScreenUIElement.OnReceivedTextChat(playerID, message);
+  _chatScreenUIElement.OnReceivedTextChat(playerID, message);
+}
+
+void PokerUIElementsController::OnStartGame(const std::vector<Core::PlayerDetail>& playerDetails, RuleMode rule) {
+  _gameStarted = true;
+  UnSubscribeForceStartGameEvent();
+  _gamePlayScreenUIElement.OnStartGame(playerDetails, rule);
+}
+
+void PokerUIElementsController::OnAddToHand(int playerId, int cardId, int setType) {
+  SoundManager::Play(AudioClips::CardDrop);
+  _gamePlayScreenUIElement.OnAddToHand(playerId, cardId, setType);
+}
+
+void PokerUIElementsController::OnPlayerTimedOut(int /*playerId*/) {
+  _gamePlayScreenUIElement.ToggleLocalPlayerControlButtons(false, false, false, false, false);
+}
+
+void PokerUIElementsController::OnOpenCommunityCard(int cardId, const Core::BestPossibleHands& bestPossibleHands) {
+  if (cardId != -1) _gamePlayScreenUIElement.OnOpenCommunityCard(cardId);
+  _gamePlayScreenUIElement.OnUpdateAllPlayersBestHand(bestPossibleHands);
+}
+
+// The chat covers the table, so here and below it is closed for what the player must not miss.
+void PokerUIElementsController::OnFinishedRound(int oldAmount, int newAmount, const std::vector<Core::Pot>& pots) {
+  ToggleChatScreen(false);
+  _gamePlayScreenUIElement.OnFinishedRound(oldAmount, newAmount, pots, true);
+}
+
+void PokerUIElementsController::OnDeclareWinner(int playerId, int amount, int oldHandAmount, int newHandAmount,
+                                                const std::string& splitPot) {
+  ToggleChatScreen(false);
+  _gamePlayScreenUIElement.OnDeclareWinner(playerId, amount, oldHandAmount, newHandAmount, splitPot);
+}
+
+void PokerUIElementsController::OnGameOver(bool showAddFunds, int amountToBeAdded, bool hasEnoughFundsInWallet) {
+  ToggleChatScreen(false);
+  _gamePlayScreenUIElement.OnGameOver(showAddFunds, amountToBeAdded, hasEnoughFundsInWallet);
+}
+
+void PokerUIElementsController::OnNewGame() {
+  ToggleChatScreen(false);
+  _gamePlayScreenUIElement.OnNewGame();
 }
 
 // The player's own effects switch is left alone: the app may be ended while it is in the background.

@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kFrameRate = 60;
 constexpr float kHapticsLevel = 0.2F;
-constexpr auto kOpeningFade = 1s;
 constexpr auto kMemoryReleaseInterval = 30s;
 constexpr auto kProbeTimeout = 20s;
 constexpr auto kNoConnectionDelay = 2s;
@@ -61,7 +60,7 @@ void PokerUIElementsController::OnCreate() {
   _gamePlayScreenUIElement.HideScreen();
   _gameRulesScreenUIElement.HideScreen();
   _mainMenuScreenElement.ShowScreen();
-  HideBlackOverlay(kOpeningFade);
+  HideBlackOverlay(kCoverFade);
 }
 
 void PokerUIElementsController::OnEnable() { SubscribeLastingEvents(); }

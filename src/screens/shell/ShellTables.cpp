@@ -29,7 +29,6 @@ constexpr auto kLeaveDelay = 250ms;
 constexpr auto kAdvertNotice = 1s;
 constexpr auto kJoiningOverlayDelay = 1s;
 constexpr auto kJoinedOverlayDelay = 2s;
-constexpr auto kCoverFade = 1s;
 constexpr auto kWaitingToast = 10s;
 
 bool LobbyGameHasStarted() { return Facade::privateLobbyController()->gameAlreadyStartedInTheLobby; }
@@ -190,10 +189,18 @@ void PokerUIElementsController::OnManualDisconnect() { _gamePlayScreenUIElement.
 
 void PokerUIElementsController::SubscribeForceStartGameEvent() {
   UnSubscribeForceStartGameEvent();
-  _startButtonEvents += GameManager::onCanStartPrivateGame.Subscribe(
-      [this](int /*count*/) { _gamePlayScreenUIElement.ShowStartPrivatGameButton(); });
+  _startButtonEvents +=
+      GameManager::onCanStartPrivateGame.Subscribe(this, &PokerUIElementsController::OnCanStartPrivateGame);
   _startButtonEvents += GameManager::onCantStartAPrivateGameAnymore.Subscribe(
-      &_gamePlayScreenUIElement, &GamePlayScreenUIElement::HideStartPrivateGameButton);
+      this, &PokerUIElementsController::OnCantStartAPrivateGameAnymore);
+}
+
+void PokerUIElementsController::OnCanStartPrivateGame(int /*count*/) {
+  _gamePlayScreenUIElement.ShowStartPrivatGameButton();
+}
+
+void PokerUIElementsController::OnCantStartAPrivateGameAnymore() {
+  _gamePlayScreenUIElement.HideStartPrivateGameButton();
 }
 
 void PokerUIElementsController::UnSubscribeForceStartGameEvent() {
