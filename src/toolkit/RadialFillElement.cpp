@@ -42,7 +42,7 @@ void RadialFillElement::setValue(float newValue) {
 
 void RadialFillElement::SetValueWithoutNotify(float newValue) {
   _value = newValue;
-  _radialFill->Repaint();
+  AngleUpdate();
 }
 
 float RadialFillElement::overlayImageScale() const { return std::clamp(_overlayImageScale, 0.0F, 1.0F); }

@@ -32,6 +32,8 @@ class RadialFillElement : public UI::Element {
 
   /// The triangles of the fill as it stands.
   UI::MeshShape FillMesh() const;
+  /// Repaints the fill, so that it picks up the fields below.
+  void AngleUpdate() { _radialFill->Repaint(); }
 
   void ApplyAttributes(const UI::Attributes& attributes) override;
 

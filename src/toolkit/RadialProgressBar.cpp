@@ -57,7 +57,7 @@ void RadialProgressBar::ApplyAttributes(const UI::Attributes& attributes) {
   setBorderSize(attributes.GetFloat("border-size", 0));
 }
 
-void RadialProgressBar::DrawContent(UI::Painter& painter) {
+void RadialProgressBar::DrawMeshes(UI::Painter& painter) {
   constexpr float kSmallestRadius = 2;
   const UI::Vec2 radius = contentRect().size() / 2;
   if (radius.x < kSmallestRadius || radius.y < kSmallestRadius) return;

@@ -24,9 +24,10 @@ class RadialProgressBar : public UI::Element {
   void setBorderSize(float size);
 
   void UpdateCustomStyles();
+  void DrawMeshes(UI::Painter& painter);
 
   void ApplyAttributes(const UI::Attributes& attributes) override;
-  void DrawContent(UI::Painter& painter) override;
+  void DrawContent(UI::Painter& painter) override { DrawMeshes(painter); }
 
  private:
   static constexpr int k_NumSteps = 100;

@@ -23,18 +23,13 @@ SpriteAnimator::SpriteAnimator(SpriteSheet spriteSheet)
       _sprites(std::move(spriteSheet)) {
   AddStyleSheet(ResourceUrls::kSpriteAnimatorStyle);
   _spriteBox.On<UI::TransitionEndEvent>([this](const UI::TransitionEndEvent& event) {
-    if (_isPlaying && event.property == UI::Property::BackgroundImage) OnFrameShown(event.timestamp);
+    if (_isPlaying && event.property == UI::Property::BackgroundImage) OnComplete(event.timestamp);
   });
   ShowRestFrame();
 }
 
 void SpriteAnimator::Play(SpriteSheet spriteSheetObj, PlayOptions options) {
-  if (spriteSheetObj.empty()) return;
-  _stopAnimating = false;
-  const Seconds delay = options.delay;
-  _spriteBox.Schedule(delay, _waitingPlays.Guard([this, sheet = std::move(spriteSheetObj), play = std::move(options)] {
-    StartPlaying(sheet, play);
-  }));
+  if (!spriteSheetObj.empty()) InitAnimation(std::move(spriteSheetObj), std::move(options));
 }
 
 void SpriteAnimator::Play(PlayOptions options) {
@@ -61,6 +56,14 @@ void SpriteAnimator::setOpacity(float opacity) {
   _spriteBox.style().setOpacity(opacity);
 }
 
+void SpriteAnimator::InitAnimation(SpriteSheet spriteSheet, PlayOptions options) {
+  _stopAnimating = false;
+  const Seconds delay = options.delay;
+  _spriteBox.Schedule(delay, _waitingPlays.Guard([this, sheet = std::move(spriteSheet), play = std::move(options)] {
+    StartPlaying(sheet, play);
+  }));
+}
+
 void SpriteAnimator::StartPlaying(SpriteSheet spriteSheet, PlayOptions options) {
   _sprites = std::move(spriteSheet);
   _play = std::move(options);
@@ -78,13 +81,13 @@ void SpriteAnimator::AssignFrame(int index) {
 
   // The image is on show already, so no transition has started: a timer stands in for it.
   const auto frameShown = [this] {
-    OnFrameShown(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::Now(TimeBase::Unscaled)));
+    OnComplete(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::Now(TimeBase::Unscaled)));
   };
   _unchangedFrame.Start(FramePeriod(), lifetime().Guard(frameShown), TimeBase::Unscaled);
 }
 
-void SpriteAnimator::OnFrameShown(std::chrono::milliseconds timeStamp) {
-  if (_play.callbackOnFrameUpdate) _play.callbackOnFrameUpdate(_spriteBox, _currentSpriteIndex, timeStamp.count());
+void SpriteAnimator::OnComplete(std::chrono::milliseconds timeStamp) {
+  OnUpdateFrame(timeStamp);
   if (!_isPlaying) return;  // The callback has stopped it.
 
   const auto count = static_cast<int>(_sprites.size());
@@ -92,11 +95,15 @@ void SpriteAnimator::OnFrameShown(std::chrono::milliseconds timeStamp) {
   if (_play.loopAnimation || (next >= 0 && next < count)) {
     AssignFrame((next + count) % count);
   } else {
-    Complete();
+    FinishPlay();
   }
 }
 
-void SpriteAnimator::Complete() {
+void SpriteAnimator::OnUpdateFrame(std::chrono::milliseconds timeStamp) const {
+  if (_play.callbackOnFrameUpdate) _play.callbackOnFrameUpdate(_spriteBox, _currentSpriteIndex, timeStamp.count());
+}
+
+void SpriteAnimator::FinishPlay() {
   if (_play.playBackward) Stop();
   if (_play.callbackOnComplete) _play.callbackOnComplete();
   if (!_play.playBackward) Stop();

@@ -48,15 +48,19 @@ class SpriteAnimator : public UI::Element {
   float opacity() const { return _opacity; }
   void setOpacity(float opacity);
 
+  const SpriteSheet& sprites() const { return _sprites; }
   Element& spriteBox() const { return _spriteBox; }
   bool isPlaying() const { return _isPlaying; }
   bool stopAnimating() const { return _stopAnimating; }
 
  private:
+  void InitAnimation(SpriteSheet spriteSheet, PlayOptions options);
   void StartPlaying(SpriteSheet spriteSheet, PlayOptions options);
   void AssignFrame(int index);
-  void OnFrameShown(std::chrono::milliseconds timeStamp);
-  void Complete();
+  /// The frame last assigned has come on show.
+  void OnComplete(std::chrono::milliseconds timeStamp);
+  void OnUpdateFrame(std::chrono::milliseconds timeStamp) const;
+  void FinishPlay();
   void ShowRestFrame();
   Seconds FramePeriod() const;
 
