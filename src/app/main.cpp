@@ -5,12 +5,14 @@
 #include "app/Client.h"
 #include "app/TableServer.h"
 #include "platform/device/Window.h"
+#include "platform/runtime/Application.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Settings.h"
 
 namespace {
 
-int RunClient() {
+int RunClient(const char* launchLink) {
+  Poker::Application::launchLink = launchLink;
   Poker::Device::Window window("Poker");
   const Poker::Client client(window.panel());
   window.Run();
@@ -23,7 +25,8 @@ int main(int argc, char** argv) {
   try {
     const Poker::Settings& settings = Poker::Settings::Get();
     Poker::Log::SetEnabled(settings.log);
-    return settings.role == Poker::Settings::Role::Server ? Poker::RunTableServer({argv, argv + argc}) : RunClient();
+    if (settings.role == Poker::Settings::Role::Server) return Poker::RunTableServer({argv, argv + argc});
+    return RunClient(argc > 1 ? argv[1] : "");
   } catch (const std::exception& error) {
     std::cerr << "poker: " << error.what() << '\n';
     return EXIT_FAILURE;

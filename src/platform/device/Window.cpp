@@ -81,6 +81,11 @@ void Window::State::Handle(const SDL_Event& event) {
     case SDL_APP_DIDENTERFOREGROUND:
       SetInBackground(event.type == SDL_APP_WILLENTERBACKGROUND);
       break;
+    case SDL_DROPFILE: {  // How a link that is opened with the running app arrives.
+      const std::unique_ptr<char, decltype(&SDL_free)> link(event.drop.file, &SDL_free);
+      Application::onLinkOpened.Raise(link.get());
+      break;
+    }
     case SDL_APP_LOWMEMORY:
       Application::onLowMemory.Raise();
       break;
