@@ -6,6 +6,7 @@
 #include "online/hosting/HostingApi.h"
 #include "platform/net/Dns.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/PreferenceStore.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/SceneObject.h"
 #include "services/UGSManager.h"
@@ -13,6 +14,7 @@
 namespace Poker {
 namespace {
 
+constexpr const char* kSessionKey = "hostingSession";
 constexpr Seconds kPollInterval = 1s;
 constexpr int kLowestTableNumber = 1000;
 constexpr int kHighestTableNumber = 9999;
@@ -54,12 +56,25 @@ void LeaveForFailure(const std::string& what) {
 
 }  // namespace
 
-void EdgegapServerManager::OnCreate() { sceneObject().KeepAcrossScenes(); }
+void EdgegapServerManager::OnCreate() {
+  sceneObject().KeepAcrossScenes();
+  // The session of an app that was killed still counts as a seat, and would keep its own player from a full table.
+  _sessionId = PreferenceStore::Shared().GetString(kSessionKey);
+  DeleteSession();
+  SetSessionId("");
+}
+
+void EdgegapServerManager::SetSessionId(const std::string& id) {
+  if (std::exchange(_sessionId, id) == id) return;
+  PreferenceStore::Shared().SetString(kSessionKey, id);
+  PreferenceStore::Shared().Save();
+}
 
 void EdgegapServerManager::OnDestroy() {
   _cancelToken.Reset();
   // Nobody will be there to hear the answer and forget the id.
-  HostingApi::DeleteSession(std::exchange(_sessionId, {}));
+  HostingApi::DeleteSession(_sessionId);
+  SetSessionId("");
 }
 
 void EdgegapServerManager::OnCancelToken() {
@@ -147,7 +162,7 @@ Task EdgegapServerManager::CreateSession(std::string requestId) {
   if (visit.isCancelled()) {
     HostingApi::DeleteSession(id);
   } else if (!id.empty()) {
-    _sessionId = id;
+    SetSessionId(id);
   } else if (response.status == 0 || response.succeeded()) {
     LeaveForFailure(response.succeeded() ? "The session answer names no session" : response.error);
   } else {
@@ -160,7 +175,7 @@ Task EdgegapServerManager::DeleteSession() {
   const auto deletion = HostingApi::DeleteSession(id);
   const bool deleted = co_await deletion;
   // The player may be at the next table by now.
-  if (deleted && _sessionId == id) _sessionId.clear();
+  if (deleted && _sessionId == id) SetSessionId("");
 }
 
 }  // namespace Poker

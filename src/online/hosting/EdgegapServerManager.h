@@ -59,6 +59,7 @@ class EdgegapServerManager final : public Singleton<EdgegapServerManager> {
   void OnDestroy() override;
   void OnApplicationQuit() override { OnDestroy(); }
 
+  void SetSessionId(const std::string& id);
   void OnDeployed(bool success, const std::string& body);
   void PollForServerStatus();
   void OnStatus(bool success, const std::string& body);
