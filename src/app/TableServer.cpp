@@ -94,6 +94,13 @@ Async<bool> StartTableServer(Scene& scene) {
   return controller.StartAServer();
 }
 
+void StopTableServer() {
+  // Players who are told need not spend half a minute trying to reconnect.
+  if (GameSession* session = NetworkController::instance->gameSession()) session->SendServerShutdownClientRpc();
+  Application::Shutdown();
+  Net::Http::Finish(kLastRequestsLimit);
+}
+
 int RunTableServer(std::span<char* const> arguments) {
   const StopSignals stop;
   // Whoever started the server may stop reading its output.
@@ -110,10 +117,7 @@ int RunTableServer(std::span<char* const> arguments) {
     FrameLoop::Step(elapsed);
   }
 
-  // Players who are told need not spend half a minute trying to reconnect.
-  if (GameSession* session = controller.gameSession()) session->SendServerShutdownClientRpc();
-  Application::Shutdown();
-  Net::Http::Finish(kLastRequestsLimit);
+  StopTableServer();
   return exitCode;
 }
 

@@ -14,6 +14,9 @@ class Scene;
 // false when it cannot. The caller steps the frames.
 Async<bool> StartTableServer(Scene& scene);
 
+// Tells its players, empties the scene and waits a moment for its last requests.
+void StopTableServer();
+
 // Runs a table server in real time, asleep between packets and timers, until it quits or gets SIGTERM or SIGINT.
 // Prints "listening <port>" to standard output once clients can connect. The arguments are only logged. Returns the
 // process's exit code.

@@ -33,6 +33,8 @@ class GameSession final : public SessionContract {
   explicit GameSession(NetworkController& controller) : _controller(controller) {}
 
   bool IfGameAlreadyStarted() const { return gameStarted.value(); }
+  // On the server: the players who have arrived, whether they are connected now or away.
+  int playerObjectCount() const { return static_cast<int>(_playerObjects.size()); }
   bool IsListed(const std::string& account) const { return players.Contains(Net::Text64(account)); }
   // By account. On the server: the players who are registered and have announced themselves. On a phone: the others.
   const PlayerObjects& playerObjects() const { return _playerObjects; }
@@ -116,7 +118,6 @@ class GameSession final : public SessionContract {
   bool IsCallersSeat(Net::ClientId caller, int seatId) const;
   Registration* FindRegistration(const std::string& account);
   Network::Player* FindPlayerObject(const std::string& account) const;
-  int playerObjectCount() const { return static_cast<int>(_playerObjects.size()); }
 
   // GameSessionClient.cpp
   void InitClient();
