@@ -75,7 +75,7 @@ class Writer {
   template <typename Record>
   requires requires(const Record& record) { WireFields(record); }
   void Put(const Record& record) {
-    std::apply([this](const auto&... fields) { Write(fields...); }, WireFields(record));
+    std::apply([this](const auto&... fields) { this->Write(fields...); }, WireFields(record));
   }
 
   void PutUnsigned(std::uint64_t value, std::size_t width);
@@ -133,7 +133,7 @@ class Reader {
   template <typename Record>
   requires requires(Record& record) { WireFields(record); }
   bool Get(Record& record) {
-    return std::apply([this](auto&... fields) { return Read(fields...); }, WireFields(record));
+    return std::apply([this](auto&... fields) { return this->Read(fields...); }, WireFields(record));
   }
 
   bool GetUnsigned(std::uint64_t& value, std::size_t width);
