@@ -168,7 +168,7 @@ void OnlineTest::LeaveTable(RemotePhone& phone) {
   Advance(kSettlingTime);
   phone.Tap("LeaveGameButton");
   Advance(kSettlingTime);
-  if (phone.HasButton("Yes")) phone.TapButton("Yes");
+  phone.TapButton("Quit");
   Await(phone.name() + " to be at the menu", [&] { return phone.Look().screen == Views::MainMenu; });
   Advance(kSettlingTime);
 }

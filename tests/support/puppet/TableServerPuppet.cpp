@@ -48,7 +48,9 @@ class TableServerPuppet final : public Puppet {
     view.phase = game->CurrentGameplayState();
     view.turn = game->openTurn() ? game->currentTurnId() : -1;
     for (const Core::Player& player : game->players()) {
-      SeatView& seat = view.seats.emplace_back();
+      const auto number = static_cast<std::size_t>(player.seatId());
+      view.seats.resize(std::max(view.seats.size(), number + 1));
+      SeatView& seat = view.seats[number];
       if (player.completelyLeftTheGame) continue;
       seat = {.name = player.playerName, .stack = player.handAmount(), .isComputer = player.isAI()};
       for (const int id : player.cardsInHand()) seat.cards.push_back(UICard::GetRankInString(game->GetCard(id)->rank));
