@@ -70,7 +70,7 @@ TEST_F(PrivateRoomTest, ALateJoinerWatchesTheHandAndIsDealtIntoTheNext) {
   RemotePhone& cy = *players.emplace_back(&AddPhone("Cy"));
   JoinRoom(cy, players.front()->Look().roomCode);
   ExpectSameStacks(players);
-  EXPECT_EQ(cy.Look().screen, Views::GameScene);
+  EXPECT_TRUE(cy.Shows("TEXAS HOLD'EM") && cy.CanTap("ChatButton"));
   EXPECT_THAT(cy.Look().seats.at(2).cards, SizeIs(0));
 
   for (RemotePhone* const phone : players) phone->Play(PlayStyle::Calls);

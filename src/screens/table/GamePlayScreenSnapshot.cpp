@@ -28,6 +28,8 @@ void GamePlayScreenUIElement::OnFetchedGameData(const Core::GameData& data) {
   if (!manager.isViewMode()) DialogBox::ShowLoadingScreen("Please wait...");
 
   CleanTable();
+  OnRuleModeChanged(GameUtils::tableRule.selectedRuleMode);
+  if (manager.HasSessionStarted()) _chatButton->setVisible(true);
   if (phase == GameplayState::PreGame) ShowToggleRoomCodeInScreen(true, GameUtils::roomCode);
   OnFinishedRound(0, data.potAmount, data.potsHolder.pots, false);
   if (phase != GameplayState::CountingDown) {
