@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "platform/net/Http.h"
 #include "platform/runtime/Files.h"
@@ -21,13 +20,6 @@ using ::testing::Not;
 
 constexpr const char* kListens = "echo listening 4242; exec sleep 300";
 constexpr const char* kStaysSilent = "exec sleep 300";
-
-// For what other processes do in real time.
-bool Eventually(const std::function<bool()>& holds) {
-  const auto deadline = std::chrono::steady_clock::now() + ChildProcess::kPatience;
-  while (!holds() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(2ms);
-  return holds();
-}
 
 // Also one that has ended but is not reaped.
 bool Exists(pid_t process) { return kill(process, 0) == 0; }

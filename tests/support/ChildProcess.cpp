@@ -102,4 +102,13 @@ std::optional<int> ChildProcess::End(int signal) {
   return Wait();
 }
 
+bool Eventually(const std::function<bool()>& holds) {
+  const auto deadline = std::chrono::steady_clock::now() + ChildProcess::kPatience;
+  while (!holds()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(1ms);
+  }
+  return true;
+}
+
 }  // namespace Poker::Testing

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -43,5 +44,8 @@ class ChildProcess {
   std::string _unread;
   std::optional<int> _exitCode;
 };
+
+// Waits, in real time and with a child's patience, for something that another process brings about.
+bool Eventually(const std::function<bool()>& holds);
 
 }  // namespace Poker::Testing
