@@ -1,5 +1,6 @@
 #include "examples/Gallery.h"
 
+#include "minigames/MiniGames.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -24,6 +25,7 @@ void GoBack() {
 
 void Gallery::OnCreate() {
   RegisterToolkitElements();
+  RegisterMiniGameElements();
   _root.Add(UI::Instantiate("layouts/gallery/Gallery"));
   sceneObject().Add<DialogBoxUIController>(_root.Get("DialogLayer"));
   _backKey = Application::onBackKey.Subscribe(GoBack);

@@ -1,6 +1,7 @@
 #include "examples/CarouselUsageExample.h"
 #include "examples/DialogBoxUsageExample.h"
 #include "examples/Gallery.h"
+#include "examples/MiniGameUsageExamples.h"
 #include "examples/MotionUsageExample.h"
 #include "examples/ProgressUsageExamples.h"
 #include "platform/runtime/SceneObject.h"
@@ -30,6 +31,8 @@ std::vector<GalleryPage> GalleryPages() {
       {"Carousels", AddAll<CarouselUsageExample>},
       {"Progress", AddAll<ProgressBarUsageExample, RadialProgressBarUsageExample, RadialFillElementUsageExample>},
       {"Motion", AddAll<MotionUsageExample>},
+      {"Slots", AddAll<SlotMachineUsageExample>},
+      {"Wheel", AddAll<FortuneWheelUsageExample>},
   };
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/PlayerPreference.h"
 #include "foundation/SoundManager.h"
 #include "foundation/ThemeLoader.h"
+#include "minigames/MiniGames.h"
 #include "online/OnlineComponents.h"
 #include "platform/net/Http.h"
 #include "platform/runtime/Application.h"
@@ -16,6 +17,7 @@
 #include "screens/menu/MenuElements.h"
 #include "screens/shell/BootSceneController.h"
 #include "screens/shell/PokerUIElementsController.h"
+#include "screens/shell/RewardClocks.h"
 #include "screens/table/TableElements.h"
 #include "services/Services.h"
 #include "toolkit/DialogBoxUIController.h"
@@ -48,6 +50,7 @@ Client::Client(UI::Panel& panel)
                                  .bannerSlot = _stage.Get("BannerSlot"),
                                  .notify = [](const std::string& text) { DialogBox::ShowToastMessage(text); }})) {
   RegisterToolkitElements();
+  RegisterMiniGameElements();
   RegisterMenuElements();
   RegisterTableElements();
 
@@ -79,7 +82,10 @@ void Client::BuildMainScene(Scene& scene) {
   GameManager& gameManager = scene.Add<GameManager>();
 
   UI::Element& screens = scene.Add<Document>(_stage.Get("Screens"), "layouts/Main").root();
-  auto& shell = scene.Add<PokerUIElementsController>(screens);
+  // The menu shows the wallet already.
+  auto& wheel = AddFortuneWheel(scene.AddObject(), screens, FortuneWheelUIController::CoinsPanelState::disabled);
+  auto& rewardClocks = scene.Add<RewardClocks>(wheel, AddSlotMachine(scene.AddObject(), screens));
+  auto& shell = scene.Add<PokerUIElementsController>(screens, rewardClocks);
   gameManager.SetAppShell(&shell);
   AddOnlineComponents(scene, shell, *_sdk.backend);
 }

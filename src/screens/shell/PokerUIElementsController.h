@@ -24,12 +24,13 @@ class GameRulesScreenUIElement;
 class LoginScreenUIElement;
 class MainMenuScreenElement;
 class PauseScreenUIElement;
+class RewardClocks;
 class SignUpScreenUIElement;
 
 class PokerUIElementsController : public Singleton<PokerUIElementsController>, public AppShell, public ServiceScreens {
  public:
   // `screens` is the tree of layouts/Main, in a panel. It must outlive this component.
-  explicit PokerUIElementsController(UI::Element& screens);
+  PokerUIElementsController(UI::Element& screens, RewardClocks& rewardClocks);
 
   // ---- StartUp
 
@@ -166,6 +167,7 @@ class PokerUIElementsController : public Singleton<PokerUIElementsController>, p
   ChatScreenUIElement& _chatScreenUIElement;
   PauseScreenUIElement& _pauseScreenUIElement;
   Fade _blackOverlayPanel;
+  RewardClocks& _rewardClocks;
 
   std::vector<AIPlayerProfile> _aiPlayerProfilesToUse;
   std::vector<AIPlayerProfile> _onlinePlayerProfilesToUse;

@@ -11,6 +11,7 @@
 #include "screens/menu/MainMenuScreenElement.h"
 #include "screens/menu/SignUpScreenUIElement.h"
 #include "screens/shell/AdsPreferences.h"
+#include "screens/shell/RewardClocks.h"
 #include "screens/table/ChatScreenUIElement.h"
 #include "screens/table/GamePlayScreenUIElement.h"
 #include "screens/table/GameRulesScreenUIElement.h"
@@ -36,7 +37,7 @@ void ShowFatalAlert(const std::string& text) {
 
 }  // namespace
 
-PokerUIElementsController::PokerUIElementsController(UI::Element& screens)
+PokerUIElementsController::PokerUIElementsController(UI::Element& screens, RewardClocks& rewardClocks)
     : _signUpScreenUIElement(screens.Get<SignUpScreenUIElement>()),
       _mainMenuScreenElement(screens.Get<MainMenuScreenElement>()),
       _loginScreenElement(screens.Get<LoginScreenUIElement>()),
@@ -44,7 +45,8 @@ PokerUIElementsController::PokerUIElementsController(UI::Element& screens)
       _gamePlayScreenUIElement(screens.Get<GamePlayScreenUIElement>()),
       _chatScreenUIElement(screens.Get<ChatScreenUIElement>()),
       _pauseScreenUIElement(screens.Get<PauseScreenUIElement>()),
-      _blackOverlayPanel(screens.Get("BlackPanel")) {}
+      _blackOverlayPanel(screens.Get("BlackPanel")),
+      _rewardClocks(rewardClocks) {}
 
 void PokerUIElementsController::OnCreate() {
   Application::KeepScreenAwake(true);
@@ -125,6 +127,7 @@ void PokerUIElementsController::OnFetchedGameData(bool success) {
   }
   _mainMenuScreenElement.CreateTableBetView();
   ParseAdsConfig(Facade::ugs()->GetConfigData(GameUtils::TD_ADSCONFIG));
+  _rewardClocks.StartClocks();
 }
 
 void PokerUIElementsController::OnLogout() {
