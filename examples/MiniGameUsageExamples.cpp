@@ -43,9 +43,10 @@ void FortuneWheelUsageExample::OnCreate() {
   UI::Element& button = _page.Get("SwitchOnButton");
   button.OnClick([this, &wheel, &button] {
     button.setEnabled(false);
-    wheel.Init(0s, kWheelSpinCost, kWheelCoins, kCooldown,
-               {.onSpinComplete = [this](int, FWPlayMode) { PlayAchievement(); }, .onPlaySound = [this] { PlayTick(1); }},
-               FWNeedlePos::top);
+    wheel.Init(
+        0s, kWheelSpinCost, kWheelCoins, kCooldown,
+        {.onSpinComplete = [this](int, FWPlayMode) { PlayAchievement(); }, .onPlaySound = [this] { PlayTick(1); }},
+        FWNeedlePos::top);
   });
 }
 

@@ -74,7 +74,8 @@ void SlotMachine::CreateReels() {
   if (!_reels.empty()) return;
 
   for (int index = 0; index < kReelCount; ++index) {
-    SMReel& reel = _reels.emplace_back(_reelContainer->child(index), _reelBgContainer->child(index), kFirstSymbols[index]);
+    SMReel& reel =
+        _reels.emplace_back(_reelContainer->child(index), _reelBgContainer->child(index), kFirstSymbols[index]);
     for (const std::string& name : _paytable.iconNames) reel.AddItem(name, GetItemSprite(name));
     reel.PlaceItems();
   }

@@ -74,9 +74,10 @@ void SlotMachine::TriggerPlay() {
       ResetItemPosition(id);
     }
   };
-  _tweenObj = Tween::Start(lifetime(), {.duration = limit,
-                                        .onUpdate = [this, limit](double) { RunSlotMachine(std::min(Clock::Delta(), limit)); },
-                                        .onComplete = onRunOut});
+  _tweenObj =
+      Tween::Start(lifetime(), {.duration = limit,
+                                .onUpdate = [this, limit](double) { RunSlotMachine(std::min(Clock::Delta(), limit)); },
+                                .onComplete = onRunOut});
 }
 
 void SlotMachine::OnTimeElapsed(TimerElapsed& /*sender*/, const ElapsedEventArgs& e) { RunSlotMachine(e.deltaTime); }
@@ -161,9 +162,9 @@ void SlotMachine::OnReelSettled(int reelId) {
 // The first reel is heard while it rolls, and then the fastest of the others.
 void SlotMachine::PlayRollingSound() {
   if (_timeElapsed <= _soundNextTriggerTime) return;
-  const SMReel& source = !_reels.front().isSnapped ? _reels.front()
-                                                   : *std::ranges::max_element(_reels.rbegin(), _reels.rend(), {},
-                                                                               &SMReel::velocity);
+  const SMReel& source = !_reels.front().isSnapped
+                             ? _reels.front()
+                             : *std::ranges::max_element(_reels.rbegin(), _reels.rend(), {}, &SMReel::velocity);
   if (!source.tickingSymbol()) return;
   _soundNextTriggerTime = _timeElapsed + _motion.rollingSoundUpdateRatio;
   PlayTickSound(source);

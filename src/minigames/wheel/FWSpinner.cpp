@@ -58,7 +58,8 @@ FWSpinner::FWSpinner() : Element("fw_spinner", "fw-spinner") {
   _needle = &AddStyledChild(AddStyledChild(*_masterBox, "fw-spinner-needle-box"), "fw-needle");
   _knob = &AddStyledChild(*this, "fw-spinner-center-icon");
 
-  _spinEndAnimation = &AddStyledChild<SpriteAnimator>(Emplace("fx-animator-box", "fw-spinner-master-box"), "fw-flip-book");
+  _spinEndAnimation =
+      &AddStyledChild<SpriteAnimator>(Emplace("fx-animator-box", "fw-spinner-master-box"), "fw-flip-book");
   _spinEndAnimation->setDisplayed(false);
   _playButton = &Emplace<UIButton>("Play");
   _playButton->setName("Play");
@@ -194,10 +195,10 @@ void FWSpinner::PollTick() {
   } else if (current.Angle > static_cast<float>(_targetSlotAngle.TargetAngle)) {
     _targetSlotAngle = current;
     _needleFlick.Kill();
-    _needleFlick = Animate({.from = kNeedleFlickAngle,
-                            .to = 0,
-                            .duration = kNeedleFlickTime,
-                            .onUpdate = [this](double angle) { _needle->style().setRotate(static_cast<float>(angle)); }});
+    _needleFlick =
+        Animate({.from = kNeedleFlickAngle, .to = 0, .duration = kNeedleFlickTime, .onUpdate = [this](double angle) {
+                   _needle->style().setRotate(static_cast<float>(angle));
+                 }});
     onTickSoundPlay.Raise();
   }
 }

@@ -1,5 +1,6 @@
-// The fortune wheel itself: eight prizes, a needle and a knob. A spin draws its prize by weight and then gives the wheel
-// the style class whose transition carries that prize to the needle. It knows nothing of coins or of who may spin.
+// The fortune wheel itself: eight prizes, a needle and a knob. A spin draws its prize by weight and then gives the
+// wheel the style class whose transition carries that prize to the needle. It knows nothing of coins or of who may
+// spin.
 #pragma once
 
 #include <array>
