@@ -107,6 +107,7 @@ void FWSpinner::ReSizeSpinner(float value, spinnerScalingMode scalingMode) {
 }
 
 void FWSpinner::ReCalcSpinnerHeight() {
+  if (layout().size() == UI::Vec2{}) return;  // Its panel was closed in the frame that laid it out.
   if (_spinnerScaledMode == spinnerScalingMode::height) {
     style().setWidth(layout().height);
   } else {
