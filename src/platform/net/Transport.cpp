@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <span>
 
+#include "platform/runtime/Clock.h"
+
 namespace Poker::Net {
 namespace {
 
@@ -20,7 +22,23 @@ std::optional<ENetAddress> ToAddress(const Endpoint& endpoint) {
   return address;
 }
 
-// Leaves ENet nothing to do by the wall clock but resend.
+// ENet's clock can be set but not stopped. Held around each call that reads it, this makes it follow the runtime's
+// clock between calls. It must never run backwards: ENet ignores the acknowledgement of a packet sent in the future.
+class OnRuntimeClock {
+ public:
+  OnRuntimeClock() { enet_time_set(Now() + _lead); }
+  OnRuntimeClock(const OnRuntimeClock&) = delete;
+  OnRuntimeClock& operator=(const OnRuntimeClock&) = delete;
+  ~OnRuntimeClock() { _lead = enet_time_get() - Now(); }
+
+ private:
+  static enet_uint32 Now() { return static_cast<enet_uint32>(Clock::Now(TimeBase::Unscaled) / 1ms); }
+
+  // The real time that has passed inside ENet.
+  static inline enet_uint32 _lead = 0;
+};
+
+// Leaves ENet nothing to do by its clock but resend.
 void SwitchOffTimers(ENetPeer& peer) {
   enet_peer_timeout(&peer, ENET_PEER_TIMEOUT_LIMIT, kHalfADayMs, kHalfADayMs);
   enet_peer_ping_interval(&peer, kHalfADayMs);
@@ -62,8 +80,9 @@ std::unique_ptr<Transport> Transport::Connect(const Endpoint& endpoint) {
   ENetPeer* server = host ? enet_host_connect(host->enet.get(), &*address, kChannels, 0) : nullptr;
   if (server == nullptr) return nullptr;
   SwitchOffTimers(*server);
-  enet_host_flush(host->enet.get());
-  return std::unique_ptr<Transport>(new Transport(std::move(host)));
+  std::unique_ptr<Transport> transport(new Transport(std::move(host)));
+  transport->Flush();
+  return transport;
 }
 
 Transport::Transport(std::unique_ptr<Host> host) : _host(std::move(host)) {}
@@ -71,6 +90,7 @@ Transport::Transport(std::unique_ptr<Host> host) : _host(std::move(host)) {}
 Transport::~Transport() = default;
 
 std::optional<Transport::Event> Transport::Poll() {
+  const OnRuntimeClock clock;
   ENetEvent event;
   if (enet_host_service(_host->enet.get(), &event, 0) <= 0) return std::nullopt;
   const Peer peer = event.peer->incomingPeerID;
@@ -96,7 +116,10 @@ void Transport::Send(Peer peer, ByteView packet) {
   if (enet_peer_send(&_host->peers()[peer], 0, queued) != 0) enet_packet_destroy(queued);
 }
 
-void Transport::Flush() { enet_host_flush(_host->enet.get()); }
+void Transport::Flush() {
+  const OnRuntimeClock clock;
+  enet_host_flush(_host->enet.get());
+}
 
 void Transport::Drop(Peer peer) { enet_peer_reset(&_host->peers()[peer]); }
 

@@ -1,5 +1,5 @@
-// Reliable, ordered packets over UDP. The transport only carries bytes: it never decides that a peer is gone, because
-// its notion of time is the wall clock and every time-out of the game reads the runtime's clock instead.
+// Reliable, ordered packets over UDP. The transport only carries bytes, and resends them by the runtime's clock. It
+// never decides that a peer is gone.
 #pragma once
 
 #include <cstdint>
