@@ -59,7 +59,7 @@ RemotePhone& OnlineTest::AddPhone(const std::string& name) {
   AdoptNewTables();
   const ChildProcess::Environment environment{{"POKER_ROLE", "client"},
                                               {"POKER_BACKEND_URL", services.url()},
-                                              {"POKER_HOSTING_URL", services.url()},
+                                              {"POKER_HOSTING_URL", hostingUrl},
                                               {"POKER_HOSTING_TOKEN", Settings::Get().hostingToken},
                                               {"POKER_TEST_SEED", std::to_string(++_seed)},
                                               {Channel::kAddressVariable, _address}};
@@ -195,6 +195,13 @@ void OnlineTest::PlayHands(int count, const Phones& watching) {
 void OnlineTest::ExpectSameStacks(const Phones& watching) {
   const std::string expected = StacksOf(table().Look().seats);
   for (RemotePhone* const phone : watching) EXPECT_EQ(StacksOf(phone->Look().seats), expected) << phone->name();
+}
+
+void OnlineTest::AwaitSameStacks(const Phones& watching) {
+  Await("the same stacks everywhere", [&] {
+    const std::string expected = StacksOf(table().Look().seats);
+    return std::ranges::all_of(watching, [&](RemotePhone* phone) { return StacksOf(phone->Look().seats) == expected; });
+  });
 }
 
 }  // namespace Poker::Testing

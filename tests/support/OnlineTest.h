@@ -58,6 +58,8 @@ class OnlineTest : public RuntimeTest {
   void PlayHands(int count, const Phones& watching);
   // These phones show the names and stacks that the server has.
   void ExpectSameStacks(const Phones& watching);
+  // For phones that lag behind: until they all do at the same moment.
+  void AwaitSameStacks(const Phones& watching);
 
  private:
   void StepPuppets();
@@ -74,6 +76,8 @@ class OnlineTest : public RuntimeTest {
 
  public:
   ServicesProcess services;
+  // Where the phones that are added from now on find the hosting API.
+  std::string hostingUrl = services.url();
   std::deque<RemoteTable> tables;
   std::deque<RemotePhone> phones;
 

@@ -22,6 +22,7 @@ class ServicesProcess {
   const std::string& url() const { return _url; }
   int port() const { return _port; }
   const std::filesystem::path& folder() const { return _folder.path(); }
+  std::filesystem::path RemoteConfigFile() const { return folder() / "remote-config.json"; }
 
   // Lays a JSON merge patch over the shipped remote configuration: `{"gameversion": 9, "adsConfig": null}`.
   void PatchRemoteConfig(const std::string& patch) const;
@@ -34,8 +35,6 @@ class ServicesProcess {
   void Start();
 
  private:
-  std::filesystem::path RemoteConfigFile() const { return folder() / "remote-config.json"; }
-
   ChildProcess::Environment _settings;
   TempFolder _folder;
   int _port = 0;
