@@ -1,0 +1,118 @@
+// A hundred real table servers on loopback, each with six scripted players at a human pace (docs/performance.md).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <ctime>
+#include <fstream>
+#include <list>
+#include <thread>
+
+#include "TablePlayers.h"
+#include "support/ChildProcess.h"
+
+namespace Poker::Bench {
+namespace {
+
+using Testing::ChildProcess;
+
+constexpr std::size_t kTables = 100;
+// The tables fill one after another over this time, so that they do not play in step.
+constexpr auto kArrivals = 4s;
+// Until the last table has dealt its first cards.
+constexpr auto kWarmUp = 15s;
+constexpr auto kMeasuringTime = 35s;
+
+using Records = std::array<Latencies, kTables>;
+
+// A server always writes its log, to the standard error that it inherits.
+std::list<ChildProcess> StartServers() {
+  const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("poker");
+  const ChildProcess::Environment settings{{"POKER_ROLE", "server"}, {"POKER_PORT", "0"}};
+  const int ownError = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  dup2(nowhere, STDERR_FILENO);
+  std::list<ChildProcess> servers;
+  while (servers.size() < kTables) servers.emplace_back(program, settings);
+  dup2(ownError, STDERR_FILENO);
+  close(ownError);
+  close(nowhere);
+  return servers;
+}
+
+double CpuSeconds(const std::list<ChildProcess>& processes) {
+  double total = 0;
+  for (const ChildProcess& process : processes) {
+    clockid_t clock{};
+    timespec used{};
+    if (clock_getcpuclockid(process.pid(), &clock) != 0 || clock_gettime(clock, &used) != 0) continue;
+    total += Seconds(std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec)).count();
+  }
+  return total;
+}
+
+double PrivateMegabytes(const ChildProcess& process) {
+  std::ifstream memory(fmt::format("/proc/{}/smaps_rollup", process.pid()));
+  double total = 0;
+  for (std::string word; memory >> word;) {
+    double kilobytes = 0;
+    if (word.starts_with("Private_") && memory >> kilobytes) total += kilobytes;
+  }
+  return total / 1024;
+}
+
+// Each table's players get a process that sleeps on their six sockets alone. One loop over all six hundred would
+// mostly measure itself.
+pid_t ForkPlayers(std::uint16_t port, std::size_t table, WallClock::time_point start, Latencies& latencies) {
+  const pid_t child = fork();
+  if (child != 0) return child;
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  std::this_thread::sleep_until(start + Duration(kArrivals) * table / kTables);
+  PlayTable(port, start + kWarmUp, start + kWarmUp + kMeasuringTime, latencies);
+  _exit(EXIT_SUCCESS);
+}
+
+void FullTables(benchmark::State& state) {
+  std::list<ChildProcess> servers = StartServers();
+  std::vector<std::uint16_t> ports;
+  for (ChildProcess& server : servers) {
+    const std::string announcement = server.ReadLine().value_or("");
+    if (!announcement.starts_with("listening ")) return state.SkipWithError("A table server did not start");
+    ports.push_back(static_cast<std::uint16_t>(std::stoi(announcement.substr(announcement.find(' ')))));
+  }
+
+  void* const shared = mmap(nullptr, sizeof(Records), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (shared == MAP_FAILED) return state.SkipWithError("No memory to share with the players");
+  Records& records = *new (shared) Records;
+  const auto start = WallClock::now();
+  std::vector<pid_t> players;
+  for (std::size_t i = 0; i < kTables; ++i) players.push_back(ForkPlayers(ports[i], i, start, records[i]));
+
+  std::this_thread::sleep_until(start + kWarmUp);
+  const double cpuBefore = CpuSeconds(servers);
+  for ([[maybe_unused]] auto once : state) std::this_thread::sleep_for(kMeasuringTime);
+  state.counters["server_cpu_percent"] =
+      100 * (CpuSeconds(servers) - cpuBefore) / Seconds(kMeasuringTime).count() / kTables;
+  double largest = 0;
+  for (const ChildProcess& server : servers) largest = std::max(largest, PrivateMegabytes(server));
+  state.counters["server_private_mb"] = largest;
+  for (const pid_t child : players) waitpid(child, nullptr, 0);
+
+  std::vector<Duration> all;
+  for (const Latencies& table : records) {
+    if (table.count == 0 || !table.stayedFull) return state.SkipWithError("A table did not play with six to the end");
+    all.insert(all.end(), table.samples.begin(), table.samples.begin() + table.count);
+  }
+  std::ranges::sort(all);
+  state.counters["action_p99_ms"] = std::chrono::duration<double, std::milli>(all[all.size() * 99 / 100]).count();
+}
+BENCHMARK(FullTables)->Iterations(1);
+
+}  // namespace
+}  // namespace Poker::Bench
