@@ -15,8 +15,9 @@ namespace {
 using Net::Transport;
 
 // One for each bit of a line's actor, lowest first.
-constexpr std::array kButtons{"RaiseButton", "ConfirmRaiseButton", "CallButton", "CheckButton", "RaiseAllInButton",
- "SitAndGoRewardPanelContinueButton", "ChatButton", "GamePlayScreen/BackButton"};
+constexpr std::array kButtons{"RaiseButton", "ConfirmRaiseButton",       "CallButton",
+                              "CheckButton", "RaiseAllInButton",         "SitAndGoRewardPanelContinueButton",
+                              "ChatButton",  "GamePlayScreen/BackButton"};
 // Room for the connections that a client gives up.
 constexpr std::size_t kMaxPeers = 16;
 // A frame with the screens in it is what takes a fuzzer's time, so short waits are saved up.
@@ -50,7 +51,8 @@ class ClientHarness final : public Harness {
 
   void Run(ByteView input) override {
     Conversation talk;
-    if (!Net::Reader(input).ReadAll(talk) || talk.rule < RuleMode::TexasHoldEm || talk.rule > RuleMode::SitAndGo) return;
+    if (!Net::Reader(input).ReadAll(talk) || talk.rule < RuleMode::TexasHoldEm || talk.rule > RuleMode::SitAndGo)
+      return;
     Impostor server;
     Connect(talk, server);
 

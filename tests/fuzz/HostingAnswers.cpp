@@ -10,7 +10,8 @@
 namespace Poker::Fuzzing {
 namespace {
 
-constexpr std::array kPaths{"/v1/deployments", "/v1/deploy", "/v1/status", "/v1/session", "/v1/tickets"};
+constexpr std::array kRequests{"GET /v1/deployments", "POST /v1/deploy", "GET /v1/status/5f1c", "POST /v1/session",
+                               "DELETE /v1/tickets/"};
 // The discard port.
 constexpr const char* kHarmlessLink = "127.0.0.1:9";
 
@@ -27,11 +28,12 @@ class HostingHarness final : public Harness {
   void Run(ByteView input) override {
     Json script = ParseAnswer(TextOf(input));
     if (!script.is_object()) return;
-    for (const char* path : kPaths) {
-      const Json& answer = script[path];
+    for (const char* request : kRequests) {
+      const Json& answer = script[request];
       const std::string body = answer.is_string() ? answer.get<std::string>() : JSONHelper::Write(answer);
       if (!StaysOnThisMachine(body)) return;
-      _phone.hosting.Answer(path, body, answer.is_number_integer() ? std::clamp(answer.get<int>(), 200, 599) : 200);
+      _phone.hosting.answers[request] = {body,
+                                         answer.is_number_integer() ? std::clamp(answer.get<int>(), 200, 599) : 200};
     }
     using enum PhoneRig::Way;
     const Json& way = script["way"];
@@ -57,12 +59,13 @@ std::vector<Bytes> Seeds() {
   for (const std::string way : {"random", "join", "create"}) {
     const char* tag = way == "random" ? "online@4821#25#1" : "4821#25#1";
     for (const char* listedAs : {"Status.READY", "Status.DEPLOYING", "Status.ERROR"}) {
-      const Json script{{"way", way},
-                        {"/v1/deployments", {{"data", Json::array({Server("status", listedAs, tag)})}}},
-                        {"/v1/deploy", {{"request_id", "5f1c"}}},
-                        {"/v1/status", Server("current_status", "Status.READY", tag)},
-                        {"/v1/session", {{"session_id", "77aa"}}},
-                        {"/v1/tickets", {{"data", {{"ticket_id", "9"}, {"assignment", {{"server_host", "a"}}}}}}}};
+      const Json script{
+          {"way", way},
+          {"GET /v1/deployments", {{"data", Json::array({Server("status", listedAs, tag)})}}},
+          {"POST /v1/deploy", {{"request_id", "5f1c"}}},
+          {"GET /v1/status/5f1c", Server("current_status", "Status.READY", tag)},
+          {"POST /v1/session", {{"session_id", "77aa"}}},
+          {"DELETE /v1/tickets/", {{"data", {{"ticket_id", "9"}, {"assignment", {{"server_host", "a"}}}}}}}};
       seeds.push_back(BytesOf(JSONHelper::Write(script)));
     }
   }

@@ -20,8 +20,17 @@ constexpr int kMostEditsOfAText = 3;
 constexpr int kSmallNumbers = 36;
 
 constexpr std::array kEdges{INT_MIN, INT_MIN + 1, -2, -1, 51, 52, 255, 10'000'000, 107'374'182, INT_MAX - 1, INT_MAX};
-constexpr std::array kOddValues{"null", "true", "false", "[]", "{}", "0.5", "1e300", "4294967296", "18446744073709551615",
-                                R"("")", R"("<b><color=#f00>{}\n\u0000\ud83c\udca1")"};
+constexpr std::array kOddValues{"null",
+                                "true",
+                                "false",
+                                "[]",
+                                "{}",
+                                "0.5",
+                                "1e300",
+                                "4294967296",
+                                "18446744073709551615",
+                                R"("")",
+                                R"("<b><color=#f00>{}\n\u0000\ud83c\udca1")"};
 
 void CollectNodes(Json& node, std::vector<Json*>& nodes) {
   nodes.push_back(&node);

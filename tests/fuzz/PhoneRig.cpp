@@ -12,7 +12,6 @@ namespace Poker::Fuzzing {
 
 PhoneRig::PhoneRig() {
   longestFrame = 1s;
-  Settings::Get().hostingUrl = hosting.url();
   services.PatchRemoteConfig(R"({"adsConfig": {"showAdsInIos": false}})");
   Launch();
 }
@@ -40,6 +39,7 @@ void PhoneRig::ReturnToMenu() {
   DialogBox::ForceHideDialogBoxWithoutCallback();
   Facade::pokerUIElementsController()->OnLeaveGame(true);
   Advance(2s);
+  hosting.requests.clear();
   ExpectNoFailures();
 }
 

@@ -1,4 +1,4 @@
-// The whole game with its real screens, which finds its tables through canned answers of the hosting API. It is
+// The whole game with its real screens, which finds its tables through a scripted hosting API. It is
 // launched once and returns to the menu after each input, so a fault may need the inputs before it to show.
 #pragma once
 
@@ -7,7 +7,7 @@
 #include "foundation/GameModes.h"
 #include "fuzz/FuzzTarget.h"
 #include "support/AppTest.h"
-#include "support/CannedHttp.h"
+#include "support/FakeVendor.h"
 
 namespace Poker::Fuzzing {
 
@@ -22,7 +22,7 @@ class PhoneRig : public Standalone<Testing::AppTest> {
   void TapIfPossible(const std::string& path);
   void ReturnToMenu();
 
-  Testing::CannedHttp hosting;
+  Testing::FakeVendor hosting;
 };
 
 }  // namespace Poker::Fuzzing

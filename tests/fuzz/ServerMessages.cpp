@@ -49,7 +49,8 @@ class ServerHarness final : public Harness {
     const bool isKeepAliveDue = Clock::Now() >= _nextKeepAlive;
     if (isKeepAliveDue) _nextKeepAlive = Clock::Now() + 5s;
     for (const auto& connection : _connections) {
-      if (connection && isKeepAliveDue) connection->Send(Transport::kServerPeer, Net::Encode(Net::Messages::KeepAlive{}));
+      if (connection && isKeepAliveDue)
+        connection->Send(Transport::kServerPeer, Net::Encode(Net::Messages::KeepAlive{}));
       while (connection && connection->Poll()) continue;
     }
   }

@@ -1,9 +1,9 @@
 // The readers of a snapshot and of the other records that a table sends as text. The client target takes such texts on
 // to the screens; this one tries a thousand times as many.
 #include "flow/Plausibility.h"
-#include "fuzz/Recordings.h"
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/Mutator.h"
+#include "fuzz/Recordings.h"
 #include "table/GameJson.h"
 
 namespace Poker::Fuzzing {

@@ -1,7 +1,7 @@
 // Play over a network that loses, delays and reorders packets.
 #include "online/hosting/Deployment.h"
 #include "online/hosting/HostingApi.h"
-#include "support/CannedHttp.h"
+#include "support/FakeVendor.h"
 #include "support/LossyRelay.h"
 #include "support/OnlineTest.h"
 
@@ -14,12 +14,12 @@ class PoorNetworkTest : public OnlineTest {
   static constexpr const char* kTag = "4821#5#0";
   static constexpr int kBuyIn = 100;
 
-  // The test deploys the room itself, so that its phones can be told of the relay in the server's place.
+  // The phones ask the scripted vendor, which names the relay in the server's place. The test asks the real one.
+  PoorNetworkTest() { hostingUrl = std::exchange(Settings::Get().hostingUrl, services.url()); }
+
   std::uint16_t DeployRoom() {
-    const nlohmann::json request{{"app_name", HostingApi::kAppName},
-                                 {"version_name", "local"},
-                                 {"ip_list", {"127.0.0.1"}},
-                                 {"tags", {kTag}}};
+    const nlohmann::json request{
+        {"app_name", HostingApi::kAppName}, {"version_name", "local"}, {"ip_list", {"127.0.0.1"}}, {"tags", {kTag}}};
     HostingApi::Send("POST", "/v1/deploy", request.dump());
     Await("the table server", [this] { return !tables.empty(); });
     const std::string link = Deployments().at(0).at("ports").at("Game Port").at("link");
@@ -32,13 +32,12 @@ class PoorNetworkTest : public OnlineTest {
     OnlineTest::TearDown();
   }
 
-  CannedHttp hosting;
+  FakeVendor hosting{Settings::Get().hostingToken};
 };
 
 TEST_F(PoorNetworkTest, HandsEndWithTheSameStacksEverywhere) {
   const LossyRelay relay(DeployRoom(), 0.1, 200ms);
   hosting.ListTable(kTag, relay.port());
-  hostingUrl = hosting.url();
 
   const Phones players{&AddPhone("Ann"), &AddPhone("Bob"), &AddPhone("Cy")};
   for (RemotePhone* const phone : players) JoinRoom(*phone, kCode);
@@ -47,7 +46,8 @@ TEST_F(PoorNetworkTest, HandsEndWithTheSameStacksEverywhere) {
   players[1]->Play(PlayStyle::Calls);
   players[2]->Play(PlayStyle::Calls);
   for (int hand = 1; hand <= 2; ++hand) {
-    Await("the end of a hand", [&] { return table().Look().handsPlayed >= hand; }, 5min);
+    Await(
+        "the end of a hand", [&] { return table().Look().handsPlayed >= hand; }, 5min);
     AwaitSameStacks(players);
   }
 

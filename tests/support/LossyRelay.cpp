@@ -72,7 +72,8 @@ void LossyRelay::Hold(const Socket& exit, Datagram datagram) {
   if (_random.NextDouble() < _lossRate) {
     ++_dropped;
   } else {
-    _held.emplace(Clock::Now() + ToDuration(_random.NextDouble() * _longestDelay), std::pair(&exit, std::move(datagram)));
+    _held.emplace(Clock::Now() + ToDuration(_random.NextDouble() * _longestDelay),
+                  std::pair(&exit, std::move(datagram)));
   }
 }
 

@@ -2,7 +2,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "FakeVendor.h"
 #include "foundation/JSONHelper.h"
 #include "foundation/MainThreadDispatcher.h"
 #include "foundation/PlayerPreference.h"
@@ -17,6 +16,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/sdk/HttpBackend.h"
 #include "support/FakeShell.h"
+#include "support/FakeVendor.h"
 #include "support/FoundationTest.h"
 #include "support/RecordingDialogHost.h"
 

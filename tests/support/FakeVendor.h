@@ -2,6 +2,7 @@
 // frames, when no request is under way.
 #pragma once
 
+#include <fmt/core.h>
 #include <httplib.h>
 
 #include <future>
@@ -25,11 +26,11 @@ class FakeVendor {
     bool neverComes = false;
   };
 
-  FakeVendor() {
+  explicit FakeVendor(std::string token = kToken) : _token(std::move(token)) {
     const httplib::Server::Handler serve = [this](const auto& request, auto& response) { Serve(request, response); };
     _server.Get(".*", serve).Post(".*", serve).Delete(".*", serve).set_keep_alive_max_count(1);
     Settings::Get().hostingUrl = "http://127.0.0.1:" + std::to_string(_server.bind_to_any_port("127.0.0.1"));
-    Settings::Get().hostingToken = kToken;
+    Settings::Get().hostingToken = _token;
     _thread = std::jthread([this] { _server.listen_after_bind(); });
     while (!_server.is_running()) std::this_thread::yield();
   }
@@ -37,6 +38,14 @@ class FakeVendor {
   ~FakeVendor() {
     _testEnded.set_value();
     _server.stop();
+  }
+
+  // Lists one ready table server at that loopback port, and opens sessions on it.
+  void ListTable(const std::string& tag, int port) {
+    constexpr auto kList = R"({{"data": [{{"request_id": "1", "status": "Status.READY", "tags": ["{}"],
+                                           "ports": {{"Game Port": {{"link": "127.0.0.1:{}"}}}}}}]}})";
+    answers["GET /v1/deployments"] = {fmt::format(kList, tag, port)};
+    answers["POST /v1/session"] = {R"({"session_id": "1"})"};
   }
 
   // Requests are named "GET /v1/status/a", with the path as it was sent. One without an answer gets 404.
@@ -53,10 +62,11 @@ class FakeVendor {
     lock.unlock();
 
     if (answer.neverComes) _ended.wait();
-    response.status = request.get_header_value("authorization") == std::string("token ") + kToken ? answer.status : 401;
+    response.status = request.get_header_value("authorization") == "token " + _token ? answer.status : 401;
     response.set_content(answer.body, "application/json");
   }
 
+  std::string _token;
   std::mutex _mutex;
   std::promise<void> _testEnded;
   std::shared_future<void> _ended = _testEnded.get_future().share();
