@@ -1,7 +1,8 @@
 #include "platform/device/Rasterizer.h"
 
 #include <algorithm>
-#include <span>
+#include <cmath>
+#include <cstdint>
 
 namespace Poker::Device {
 namespace {
@@ -19,10 +20,10 @@ Pixel Lerp(Pixel from, Pixel to, unsigned weight) {
   return (even & kEvenChannels) | (odd & kOddChannels);
 }
 
-void Blend(Pixel source, Pixel& destination) {
+// Without a branch, so that a loop of it is vectorised.
+Pixel Over(Pixel source, Pixel destination) {
   const unsigned alpha = source >> 24;
-  if (alpha == 0) return;
-  destination = alpha == 0xff ? source : source + Lerp(destination, 0, alpha);
+  return source + Lerp(destination, 0, alpha + (alpha == 0xff ? 1 : 0));
 }
 
 Pixel Modulate(Pixel texel, Pixel tint) {
@@ -32,19 +33,46 @@ Pixel Modulate(Pixel texel, Pixel tint) {
   return channel(24) | channel(16) | channel(8) | channel(0);
 }
 
-// Bilinear, with the edge texels repeated outward. (x, y) counts texels from the centre of the first.
-Pixel Sample(const Bitmap& texture, float x, float y) {
-  const auto fixed = [](float value, int size) {
-    return static_cast<unsigned>(std::clamp(value * kWhole + 0.5F, 0.0F, static_cast<float>((size - 1) * kWhole)));
-  };
-  const unsigned column = fixed(x, texture.width);
-  const unsigned row = fixed(y, texture.height);
-  const auto alongRow = [weight = column % kWhole](const Pixel* texel) {
-    return weight == 0 ? texel[0] : Lerp(texel[0], texel[1], weight);
-  };
-  const Pixel* texel = &texture.pixels[row / kWhole * texture.width + column / kWhole];
-  return row % kWhole == 0 ? alongRow(texel) : Lerp(alongRow(texel), alongRow(texel + texture.width), row % kWhole);
+// A texture coordinate along a row of pixels, counted from the centre of the first texel.
+class TexelWalk {
+ public:
+  TexelWalk(float start, float step, int size)
+      : _start(std::llround(start * kOne) + kOne / kWhole / 2), _step(std::llround(step * kOne)), _size(size) {}
+
+  // In 256ths of a texel. The edge texels repeat outward.
+  unsigned At(int pixel) const {
+    return static_cast<unsigned>(std::clamp<std::int64_t>((_start + _step * pixel) >> 16, 0, (_size - 1) * kWhole));
+  }
+
+ private:
+  static constexpr std::int64_t kOne = kWhole << 16;
+
+  std::int64_t _start;
+  std::int64_t _step;
+  int _size;
+};
+
+// The next texel is not read at a weight of nothing: there may be none.
+Pixel TowardNext(const Pixel* texel, unsigned weight) {
+  return weight == 0 ? texel[0] : Lerp(texel[0], texel[1], weight);
 }
+
+// Bilinear.
+Pixel Sample(const Bitmap& texture, unsigned column, unsigned row) {
+  const Pixel* texel = &texture.pixels[row / kWhole * texture.width + column / kWhole];
+  const Pixel upper = TowardNext(texel, column % kWhole);
+  return row % kWhole == 0 ? upper : Lerp(upper, TowardNext(texel + texture.width, column % kWhole), row % kWhole);
+}
+
+// The pixels of a triangle in one row. Only those from `from` up to `to` are to be drawn, and they get the same colours
+// whichever those are.
+struct Span {
+  Pixel* pixels;
+  Vec2 start;  // The centre of the first.
+  int length;
+  int from;
+  int to;
+};
 
 // A value that varies linearly over a triangle.
 struct Plane {
@@ -75,25 +103,48 @@ class Shader {
         _row(triangle, [=](const FrameVertex& v) { return texture ? v.uv.y * texture->height - 0.5F : 0; }),
         _flatColor(ColorAt(triangle[0].position)) {}
 
-  // `point` is the centre of the span's first pixel.
-  void Fill(std::span<Pixel> span, Vec2 point) const {
-    if (_flat && _texture == nullptr) {
-      for (Pixel& pixel : span) Blend(_flatColor, pixel);
-      return;
+  // Each case hands `Draw` the cheapest way to its colours. Most of a screen is plain fills and upright gradients.
+  void Fill(const Span& span) const {
+    const Pixel first = _flat ? _flatColor : ColorAt(span.start);
+    const Pixel last = _flat || span.length == 1 ? first : ColorAt(span.start + Vec2{span.length - 1.0F, 0});
+    const unsigned step = (kWhole << 16) / std::max(1, span.length - 1);
+    const auto tint = [=](int i) { return Lerp(first, last, step * i >> 16); };
+    if (_texture == nullptr) return first == last ? DrawPlain(span, first) : Draw(span, tint);
+
+    const Bitmap& texture = *_texture;
+    const TexelWalk column(_column.At(span.start), _column.slope.x, texture.width);
+    const TexelWalk row(_row.At(span.start), _row.slope.x, texture.height);
+    const auto texel = [&](int i) { return Sample(texture, column.At(i), row.At(i)); };
+    if (first != last) return Draw(span, [&](int i) { return Modulate(texel(i), tint(i)); });
+
+    const int end = span.length - 1;
+    const unsigned x = column.At(0);
+    const unsigned y = row.At(0);
+    const bool isLevel = y == row.At(end);
+    if (isLevel && x == column.At(end)) return DrawPlain(span, Modulate(texel(0), first));
+    if (isLevel && x % kWhole == 0 && y % kWhole == 0 && column.At(end) == x + end * kWhole) {
+      const Pixel* texels = &texture.pixels[y / kWhole * texture.width + x / kWhole];
+      return DrawTinted(span, first, [=](int i) { return texels[i]; });
     }
-    constexpr Pixel kWhite = 0xffffffff;
-    for (Pixel& pixel : span) {
-      Pixel color = _flat ? _flatColor : ColorAt(point);
-      if (_texture != nullptr) {
-        const Pixel texel = Sample(*_texture, _column.At(point), _row.At(point));
-        color = color == kWhite ? texel : Modulate(texel, color);
-      }
-      Blend(color, pixel);
-      point.x += 1;
-    }
+    if (isLevel) return DrawTinted(span, first, [&](int i) { return Sample(texture, column.At(i), y); });
+    DrawTinted(span, first, texel);
   }
 
  private:
+  static void Draw(Span span, auto colorOf) {
+    for (int i = span.from; i < span.to; ++i) span.pixels[i] = Over(colorOf(i), span.pixels[i]);
+  }
+
+  static void DrawPlain(const Span& span, Pixel color) {
+    if (color >> 24 != 0xff) return Draw(span, [=](int) { return color; });
+    std::fill(span.pixels + span.from, span.pixels + span.to, color);
+  }
+
+  static void DrawTinted(const Span& span, Pixel tint, auto texelOf) {
+    constexpr Pixel kWhite = 0xffffffff;
+    tint == kWhite ? Draw(span, texelOf) : Draw(span, [&](int i) { return Modulate(texelOf(i), tint); });
+  }
+
   static Plane Channel(const Triangle& triangle, std::size_t index) {
     return {triangle, [index](const FrameVertex& vertex) { return static_cast<float>(vertex.rgba[index]); }};
   }
@@ -139,10 +190,11 @@ void DrawTriangle(const Triangle& triangle, const Bitmap* texture, const UI::Rec
     const float y = static_cast<float>(row) + 0.5F;
     const float longEdge = EdgeAt(top, bottom, y);
     const float shortEdge = y < middle.y ? EdgeAt(top, middle, y) : EdgeAt(middle, bottom, y);
-    const int begin = FirstPixel(std::min(longEdge, shortEdge), area.x, area.right());
-    const int end = FirstPixel(std::max(longEdge, shortEdge), area.x, area.right());
-    if (begin >= end) continue;
-    shader.Fill({&target.At(begin, row), static_cast<std::size_t>(end - begin)}, {static_cast<float>(begin) + 0.5F, y});
+    const int begin = FirstPixel(std::min(longEdge, shortEdge), 0, static_cast<float>(target.width));
+    const int end = FirstPixel(std::max(longEdge, shortEdge), 0, static_cast<float>(target.width));
+    const int from = std::max(begin, static_cast<int>(area.x)) - begin;
+    const int to = std::min(end, static_cast<int>(area.right())) - begin;
+    if (from < to) shader.Fill({&target.At(begin, row), {static_cast<float>(begin) + 0.5F, y}, end - begin, from, to});
   }
 }
 
