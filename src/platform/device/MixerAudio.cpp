@@ -34,6 +34,7 @@ class MixerAudio final : public AudioOutput {
     if (!_isOpen) return;
     current = nullptr;
     _chunks.clear();
+    _stream.reset();
     Mix_CloseAudio();
   }
 
@@ -42,6 +43,7 @@ class MixerAudio final : public AudioOutput {
   // A clip that cannot be read, or for which no channel is free, gives a voice that has already ended.
   Voice Play(const AudioClip& clip, float gain, bool loop) override {
     const Voice voice = ++_lastVoice;
+    if (loop && !_stream && Stream(clip, gain)) return _streamedVoice = voice;
     Mix_Chunk* chunk = Load(clip);
     const int channel = Mix_GroupAvailable(-1);
     if (chunk == nullptr || channel < 0) return voice;
@@ -52,20 +54,34 @@ class MixerAudio final : public AudioOutput {
   }
 
   void SetGain(Voice voice, float gain) override {
+    if (IsStreamed(voice)) Mix_VolumeMusic(ToVolume(gain));
     if (const auto channel = ChannelOf(voice)) Mix_Volume(*channel, ToVolume(gain));
   }
 
   void SetPaused(Voice voice, bool paused) override {
+    if (IsStreamed(voice)) (paused ? Mix_PauseMusic : Mix_ResumeMusic)();
     if (const auto channel = ChannelOf(voice)) (paused ? Mix_Pause : Mix_Resume)(*channel);
   }
 
   void Stop(Voice voice) override {
+    if (IsStreamed(voice)) _stream.reset();
     if (const auto channel = ChannelOf(voice)) Mix_HaltChannel(*channel);
   }
 
-  bool IsActive(Voice voice) const override { return ChannelOf(voice).has_value(); }
+  bool IsActive(Voice voice) const override { return IsStreamed(voice) || ChannelOf(voice).has_value(); }
 
  private:
+  // What loops is music, which takes long to decode and megabytes to keep. The mixer can play one clip from its file.
+  bool Stream(const AudioClip& clip, float gain) {
+    _stream.reset(Mix_LoadMUS(clip.file.c_str()));
+    Mix_VolumeMusic(ToVolume(gain));
+    if (_stream && Mix_PlayMusic(_stream.get(), -1) != 0) _stream.reset();
+    Mix_ResumeMusic();
+    return _stream != nullptr;
+  }
+
+  bool IsStreamed(Voice voice) const { return _stream && voice == _streamedVoice; }
+
   Mix_Chunk* Load(const AudioClip& clip) {
     const auto [entry, isNew] = _chunks.try_emplace(clip.file);
     if (isNew) {
@@ -84,6 +100,8 @@ class MixerAudio final : public AudioOutput {
   bool _isOpen;
   std::map<std::filesystem::path, Owned<Mix_Chunk, Mix_FreeChunk>> _chunks;
   std::array<Voice, kChannelCount> _voiceOnChannel{};
+  Owned<Mix_Music, Mix_FreeMusic> _stream;
+  Voice _streamedVoice = 0;
   Voice _lastVoice = 0;
 };
 

@@ -78,14 +78,18 @@ TEST_F(WindowTest, AVoiceThatHasEndedNoLongerControlsItsChannel) {
   Open();
   AudioOutput& output = *AudioOutput::current;
   const auto clip = AudioClip::Load("FX/Fold");
-  const AudioOutput::Voice first = output.Play(*clip, 1, true);
-  output.SetPaused(first, true);
-  EXPECT_TRUE(output.IsActive(first));
-  output.Stop(first);
-  const AudioOutput::Voice second = output.Play(*clip, 1, true);
-  output.Stop(first);
-  EXPECT_FALSE(output.IsActive(first));
-  EXPECT_TRUE(output.IsActive(second));
+  // A clip that loops is streamed, and the others take a channel.
+  for (const bool loop : {true, false}) {
+    const AudioOutput::Voice first = output.Play(*clip, 1, loop);
+    output.SetPaused(first, true);
+    EXPECT_TRUE(output.IsActive(first));
+    output.Stop(first);
+    const AudioOutput::Voice second = output.Play(*clip, 1, loop);
+    output.SetPaused(second, true);
+    output.Stop(first);
+    EXPECT_FALSE(output.IsActive(first));
+    EXPECT_TRUE(output.IsActive(second));
+  }
   EXPECT_FALSE(output.IsActive(output.Play({"FX/Absent", "absent.wav"}, 1, false)));
 }
 
