@@ -79,6 +79,7 @@ class Client {
     Pending& pending = *_pending.emplace_back(std::make_unique<Pending>(request));
     CURL* const handle = pending.transfer.handle();
     curl_multi_add_handle(_multi.get(), handle);
+    _hasNewRequest = true;
     const auto giveUp = [this, handle] { Answer(handle, CURLE_OPERATION_TIMEDOUT); };
     pending.timeout.Start(request.timeout, giveUp, TimeBase::Unscaled);
     return pending.answer.async();
@@ -91,6 +92,14 @@ class Client {
     while (const CURLMsg* const message = curl_multi_info_read(_multi.get(), &count)) {
       if (message->msg == CURLMSG_DONE) Answer(message->easy_handle, message->data.result);
     }
+  }
+
+  // Sends a new request in the frame that made it. Where the connection stands at once, as on loopback, the second
+  // round sends over it.
+  void Flush() {
+    if (!std::exchange(_hasNewRequest, false)) return;
+    int count = 0;
+    for (int round = 0; round < 2; ++round) curl_multi_perform(_multi.get(), &count);
   }
 
   void WaitForActivity(std::chrono::milliseconds limit) {
@@ -118,7 +127,9 @@ class Client {
 
   std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> _multi{curl_multi_init(), &curl_multi_cleanup};
   std::vector<std::unique_ptr<Pending>> _pending;
+  bool _hasNewRequest = false;
   Subscription _polling = FrameLoop::onPoll.Subscribe(this, &Client::Poll);
+  Subscription _flushing = FrameLoop::onFrameEnd.Subscribe(this, &Client::Flush);
 };
 
 // Made by the first request, so that a process that sends none never starts libcurl.
