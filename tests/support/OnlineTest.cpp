@@ -77,6 +77,11 @@ nlohmann::json OnlineTest::Deployments() {
   return response.succeeded() ? nlohmann::json::parse(response.body).at("data") : nlohmann::json::array();
 }
 
+void OnlineTest::AwaitDeployments() {
+  const auto isDeploying = [](const nlohmann::json& server) { return server.at("status") == "Status.DEPLOYING"; };
+  while (std::ranges::any_of(Deployments(), isDeploying)) std::this_thread::yield();
+}
+
 void OnlineTest::StepPuppets() {
   if (Clock::Now() >= _nextLookForTables) AdoptNewTables();
   const Duration span = ToDuration(Clock::Delta());
@@ -84,11 +89,9 @@ void OnlineTest::StepPuppets() {
   for (Remote& phone : phones) phone.Advance(span);
 }
 
-// Starting a process takes real time, during which the stepped clocks stand still.
 void OnlineTest::AdoptNewTables() {
   _nextLookForTables = Clock::Now() + kTableLookInterval;
-  const auto isDeploying = [](const nlohmann::json& server) { return server.at("status") == "Status.DEPLOYING"; };
-  while (std::ranges::any_of(Deployments(), isDeploying)) std::this_thread::yield();
+  AwaitDeployments();
   while (_listener->hasCaller()) tables.emplace_back(_listener->Accept());
 }
 

@@ -29,6 +29,8 @@ class OnlineTest : public RuntimeTest {
   RemoteTable& table() { return tables.at(tables.size() - 1); }
   // The "data" of the hosting API's list.
   static nlohmann::json Deployments();
+  // Until none is starting. That takes real time, during which the stepped clocks stand still.
+  static void AwaitDeployments();
 
   // ---- The ways through the screens. They throw, and so end the test, when they do not arrive.
 

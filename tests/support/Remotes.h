@@ -39,6 +39,7 @@ class Remote {
   bool mayEnd = false;
 
  private:
+  friend class Monkey;
   friend class OnlineTest;
 
   std::optional<nlohmann::json> TryAsk(const char* command, const nlohmann::json& argument);

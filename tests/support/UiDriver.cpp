@@ -36,16 +36,6 @@ bool IsSeen(const Element* element) {
   return element && element->shown();
 }
 
-/// The named ancestors and the element, such as "Menu/Footer/.link".
-std::string Describe(const Element& element) {
-  std::string path = element.name();
-  if (path.empty() && !element.classes().empty()) path = "." + element.classes().front();
-  for (const Element* above = element.parent(); above; above = above->parent()) {
-    if (!above->name().empty()) path = above->name() + "/" + path;
-  }
-  return '"' + path + '"';
-}
-
 /// The part of the element's bounds that no ancestor clips away.
 UI::Rect BoundsInView(const Element& element) {
   UI::Rect bounds = element.worldBounds();
@@ -93,6 +83,15 @@ std::vector<std::string> UiDriver::DrawnTexts() {
   if (FindTapPoint(element)) return ::testing::AssertionSuccess();
   const Element* cover = _panel.Pick(bounds.center());
   return failure << " is covered: the tap would go to " << (cover ? Describe(*cover) : "nothing");
+}
+
+std::string UiDriver::Describe(const Element& element) {
+  std::string path = element.name();
+  if (path.empty() && !element.classes().empty()) path = "." + element.classes().front();
+  for (const Element* above = element.parent(); above; above = above->parent()) {
+    if (!above->name().empty()) path = above->name() + "/" + path;
+  }
+  return '"' + path + '"';
 }
 
 void UiDriver::Tap(Element& element) {
@@ -161,7 +160,6 @@ Element& UiDriver::Require(std::string_view path, Filter accepts) {
   return *element;
 }
 
-/// The middle if it is free, as it is not on a backdrop behind its dialog; otherwise a free spot nearer the edge.
 std::optional<Vec2> UiDriver::FindTapPoint(Element& element) {
   const UI::Rect bounds = BoundsInView(element);
   for (const float down : {0.5F, 0.1F, 0.9F}) {

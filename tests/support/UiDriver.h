@@ -53,6 +53,10 @@ class UiDriver {
   /// Whether a tap would reach the element; if not, says whether it is hidden, disabled, out of view or covered.
   ::testing::AssertionResult CanTap(UI::Element& element);
   ::testing::AssertionResult CanTap(std::string_view path) { return CanTap(Get(path)); }
+  /// The middle if it is free, as it is not on a backdrop behind its dialog; otherwise a free spot nearer the edge.
+  std::optional<UI::Vec2> FindTapPoint(UI::Element& element);
+  /// The named ancestors and the element, such as "Menu/Footer/.link".
+  static std::string Describe(const UI::Element& element);
 
   /// Presses and releases on the element, a frame each. Fails the test when `CanTap` does not hold.
   void Tap(UI::Element& element);
@@ -78,7 +82,6 @@ class UiDriver {
 
   UI::Element* Find(std::string_view path, Filter accepts);
   UI::Element& Require(std::string_view path, Filter accepts);
-  std::optional<UI::Vec2> FindTapPoint(UI::Element& element);
   void PressAndMove(UI::Vec2 from, UI::Vec2 to, Seconds duration);
   void Lift(UI::Vec2 position);
 
