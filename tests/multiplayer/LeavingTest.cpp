@@ -1,0 +1,94 @@
+// Players who leave, drop out and come back, and servers that end.
+#include <gmock/gmock.h>
+
+#include "support/OnlineTest.h"
+
+namespace Poker::Testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::Field;
+
+class LeavingTest : public OnlineTest {
+ protected:
+  static auto Named(const std::string& name) { return Field(&SeatView::name, name); }
+
+  static void AllCall(const Phones& players) {
+    for (RemotePhone* const phone : players) phone->Play(PlayStyle::Calls);
+  }
+};
+
+TEST_F(LeavingTest, PlayGoesOnWhenAMiddleSeatLeaves) {
+  const Phones players = StartPrivateGame({"Ann", "Bob", "Cy"});
+  LeaveTable(*players[1]);
+  const Phones staying{players[0], players[2]};
+  AllCall(staying);
+  PlayHands(2, staying);
+  EXPECT_THAT(table().Look().seats, ElementsAre(Named("Ann"), Named("Cy")));
+  EXPECT_EQ(players[2]->Look().seat, 1);
+}
+
+TEST_F(LeavingTest, AKilledAppComesBackToItsSeatAndCardsAtAFullTable) {
+  const Phones players = StartPrivateGame({"Ann", "Bob", "Cy", "Di", "Eve", "Flo"});
+  RemotePhone& bob = *players[1];
+  Advance(1s);
+  const PhoneView before = bob.Look();
+  bob.Kill();
+  Advance(15s);
+
+  bob.Launch();
+  EnterCode(bob, before.roomCode);
+  AwaitText(bob, "Ann", 10s);
+  Advance(2s);
+  const PhoneView after = bob.Look();
+  ASSERT_EQ(after.seat, before.seat);
+  EXPECT_EQ(after.seats.at(after.seat).cards, before.seats.at(before.seat).cards);
+  AllCall(players);
+  PlayHands(1, players);
+}
+
+TEST_F(LeavingTest, APlayerWhoStaysAwayLosesTheSeatAndTheHostingSession) {
+  const Phones players = StartPrivateGame({"Ann", "Bob", "Cy"});
+  const Phones staying{players[0], players[2]};
+  AllCall(staying);
+  players[1]->Kill();
+  Advance(64s);
+  EXPECT_EQ(table().Look().accounts, 3);
+  const auto isRemoved = [this] { return table().Look().accounts == 2; };
+  Await("the removal", isRemoved, 15s);
+  EXPECT_EQ(Deployments().at(0).at("sockets_usage"), 2);
+  PlayHands(2, staying);
+  EXPECT_THAT(table().Look().seats, ElementsAre(Named("Ann"), Named("Cy")));
+}
+
+TEST_F(LeavingTest, AKilledServerEndsInTheTimeoutDialogAndANewRoomWorks) {
+  const Phones players = StartPrivateGame({"Ann", "Bob"});
+  table().Kill();
+  AwaitText(*players[0], "Reconnecting", 10s);
+  for (RemotePhone* const phone : players) {
+    AwaitText(*phone, "Timeout");
+    Advance(1s);
+    phone->TapButton("OK");
+  }
+  Advance(3s);
+  JoinRoom(*players[0], CreateRoom(*players[1]));
+  StartGame(*players[1]);
+  ExpectSameStacks(players);
+}
+
+TEST_F(LeavingTest, AnEmptyTableDeletesItself) {
+  RemotePhone& ann = AddPhone("Ann");
+  CreateRoom(ann);
+  LeaveTable(ann);
+  Advance(55s);
+  EXPECT_EQ(Deployments().size(), 1);
+  Advance(10s);
+  EXPECT_TRUE(Deployments().empty());
+  EXPECT_TRUE(Eventually([this] {
+    Step();
+    return !table().isRunning();
+  }));
+}
+
+}  // namespace
+}  // namespace Poker::Testing
