@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
+
 #include "foundation/Facade.h"
 #include "foundation/PlayerPreference.h"
 #include "online/NetworkController.h"
@@ -43,6 +45,10 @@ void Monkey::Roam(std::uint64_t seed, Seconds span) {
   for (const Seconds end = Now() + span; Now() < end && !HasFailure();) {
     const Seconds round = (_stays ? kLongestStay : kLongestRound) * _random.NextDouble();
     PlayRound(std::min(end - Now(), round));
+    // A table server may end at any time, so only a sanitizer's report tells that it crashed.
+    for (const auto& report : std::filesystem::directory_iterator(_serverReports.path())) {
+      ADD_FAILURE() << "A table server failed: " << std::ifstream(report.path()).rdbuf();
+    }
     if (!HasFailure()) ReturnToMenu();
     if (!HasFailure()) BeginRound();
   }
@@ -65,7 +71,9 @@ void Monkey::PrepareHostings(std::uint64_t seed) {
 
   const std::filesystem::path address = services.folder() / "channel";
   _tableListener = Channel::Listen(address);
-  add("real table servers", {{"POKER_TABLE_SERVER", Remote::Program()},
+  const std::string reportToFile = "log_path=" + (_serverReports.path() / "report").string();
+  add("real table servers", {{"ASAN_OPTIONS", reportToFile}, {"UBSAN_OPTIONS", reportToFile},
+{"POKER_TABLE_SERVER", Remote::Program()},
                              {"POKER_TEST_SEED", std::to_string(seed)},
                              {"POKER_DATA_DIR", services.folder()},
                              {Channel::kAddressVariable, address}});

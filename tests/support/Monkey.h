@@ -1,5 +1,5 @@
-// Plays the whole game at random: taps, drags, types, presses back, pauses, resizes, loses the network and restarts.
-// Every few minutes it must find its way back to the menu as a player would, and the menu must still work.
+// Plays the whole game at random: taps, drags, types, presses back, pauses, resizes, loses the network or its table
+// server, and restarts. Every few minutes it must find its way back to the menu as a player would, and the menu must still work.
 #pragma once
 
 #include <cstdint>
@@ -81,6 +81,7 @@ class Monkey : public TableTest {
   std::map<std::string, int> _timesChosen;
   std::deque<std::string> _lastMoves;
 
+  TempFolder _serverReports;
   std::unique_ptr<Channel> _tableListener;
   std::list<ServicesProcess> _hostingServices;
   std::vector<Hosting> _hostings;
