@@ -72,8 +72,9 @@ void Monkey::PrepareHostings(std::uint64_t seed) {
   const std::filesystem::path address = services.folder() / "channel";
   _tableListener = Channel::Listen(address);
   const std::string reportToFile = "log_path=" + (_serverReports.path() / "report").string();
-  add("real table servers", {{"ASAN_OPTIONS", reportToFile}, {"UBSAN_OPTIONS", reportToFile},
-{"POKER_TABLE_SERVER", Remote::Program()},
+  add("real table servers", {{"ASAN_OPTIONS", reportToFile},
+                             {"UBSAN_OPTIONS", reportToFile},
+                             {"POKER_TABLE_SERVER", Remote::Program()},
                              {"POKER_TEST_SEED", std::to_string(seed)},
                              {"POKER_DATA_DIR", services.folder()},
                              {Channel::kAddressVariable, address}});

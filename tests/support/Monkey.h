@@ -1,5 +1,6 @@
 // Plays the whole game at random: taps, drags, types, presses back, pauses, resizes, loses the network or its table
-// server, and restarts. Every few minutes it must find its way back to the menu as a player would, and the menu must still work.
+// server, and restarts. Every few minutes it must find its way back to the menu as a player would, and the menu must
+// still work.
 #pragma once
 
 #include <cstdint>
