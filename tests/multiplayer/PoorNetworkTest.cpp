@@ -55,6 +55,7 @@ TEST_F(PoorNetworkTest, HandsEndWithTheSameStacksEverywhere) {
   EXPECT_EQ(view.accounts, players.size());
   EXPECT_TRUE(std::ranges::any_of(view.seats, [](const SeatView& seat) { return seat.stack > kBuyIn; }));
   EXPECT_GT(relay.dropped(), 50);
+  EXPECT_EQ(relay.clientCount(), players.size()) << "A phone had to reconnect";
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ class LossyRelay {
   // Where the clients send to.
   std::uint16_t port() const { return _front.port(); }
   int dropped() const { return _dropped; }
+  // A client that connects anew counts again.
+  std::size_t clientCount() const { return _backs.size(); }
 
  private:
   struct Datagram {

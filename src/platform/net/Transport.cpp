@@ -15,6 +15,8 @@ constexpr std::size_t kChannels = 1;
 constexpr std::size_t kMaxWaitingBytes = 4 * Transport::kMaxPacketBytes;
 // As good as never: ENet's clock arithmetic holds for up to a day.
 constexpr enet_uint32 kHalfADayMs = 12 * 60 * 60 * 1000;
+constexpr enet_uint32 kResendIntervalMs = 400;
+constexpr int kEagerAttempts = 12;
 
 std::optional<ENetAddress> ToAddress(const Endpoint& endpoint) {
   ENetAddress address{.host = ENET_HOST_ANY, .port = endpoint.port};
@@ -42,6 +44,19 @@ class OnRuntimeClock {
 void SwitchOffTimers(ENetPeer& peer) {
   enet_peer_timeout(&peer, ENET_PEER_TIMEOUT_LIMIT, kHalfADayMs, kHalfADayMs);
   enet_peer_ping_interval(&peer, kHalfADayMs);
+}
+
+// ENet doubles its wait with every loss of a packet, and all later packets queue behind that one. Three losses in a
+// row, which a poor mobile network deals every few minutes, would silence a connection for longer than its users wait.
+void ResendEagerly(ENetPeer& peer) {
+  ENetList* const sent = &peer.sentReliableCommands;
+  for (ENetListIterator node = enet_list_begin(sent); node != enet_list_end(sent); node = enet_list_next(node)) {
+    auto& command = *reinterpret_cast<ENetOutgoingCommand*>(node);
+    if (command.sendAttempts > kEagerAttempts) continue;
+    command.roundTripTimeout = std::min(command.roundTripTimeout, kResendIntervalMs);
+    // Has ENet look at the waits now, and not when the longer one would have ended.
+    peer.nextTimeout = peer.host->serviceTime;
+  }
 }
 
 }  // namespace
@@ -91,6 +106,7 @@ Transport::~Transport() = default;
 
 std::optional<Transport::Event> Transport::Poll() {
   const OnRuntimeClock clock;
+  std::ranges::for_each(_host->peers(), &ResendEagerly);
   ENetEvent event;
   if (enet_host_service(_host->enet.get(), &event, 0) <= 0) return std::nullopt;
   const Peer peer = event.peer->incomingPeerID;
