@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "platform/device/Sdl.h"
@@ -52,10 +53,19 @@ int ShapedWidth(TTF_Font* font, const std::u32string& characters) {
 struct Typeface::Fonts {
   explicit Fonts(const std::filesystem::path& file) : measuring(Open(file)), drawing(Open(file)) {}
 
+  // Shaping is slow, and every pair that is kerned asks again for its two characters alone.
+  int WidthOf(const std::u32string& text) {
+    if (text.size() > 1) return ShapedWidth(measuring.get(), text);
+    const auto [entry, isNew] = singleWidths.try_emplace(text);
+    if (isNew) entry->second = ShapedWidth(measuring.get(), text);
+    return entry->second;
+  }
+
   FontLibrary library;
   Font measuring;
   Font drawing;
   int drawingSize = kMeasuringSize;
+  std::map<std::u32string, int> singleWidths;
 };
 
 Typeface::Typeface(const std::filesystem::path& file)
@@ -79,7 +89,7 @@ float Typeface::Kerning(char32_t previous, char32_t character) {
   const auto [entry, isNew] = _kernings.try_emplace(std::uint64_t{previous} << 32 | character);
   if (isNew) {
     // SDL_ttf's kerning query reads only the old kind of table, which Inter lacks; its text shaping reads the new.
-    const auto width = [this](const std::u32string& text) { return ShapedWidth(_fonts->measuring.get(), text); };
+    const auto width = [this](const std::u32string& text) { return _fonts->WidthOf(text); };
     const float kerning = ToEms(width({previous, character}) - width({previous}) - width({character}) + width({}));
     // More than this is a ligature, such as the arrow for "->", and characters are drawn one by one.
     constexpr float kLargestKerning = 0.14F;
