@@ -27,7 +27,7 @@ constexpr std::size_t kTables = 100;
 constexpr auto kArrivals = 4s;
 // Until the last table has dealt its first cards.
 constexpr auto kWarmUp = 15s;
-constexpr auto kMeasuringTime = 35s;
+constexpr auto kMeasuringTime = 30s;
 
 using Records = std::array<Latencies, kTables>;
 
