@@ -41,6 +41,20 @@ TEST_F(TableScreenTest, ARaiseSnapsToFivesWithinItsBounds) {
   }
 }
 
+TEST_F(TableScreenTest, BackingOutOfARaiseOffersTheTurnsButtonsAgain) {
+  SitAtAStillTable();
+  screen().OnSetTurn(
+      {.oldHandAmount = 20, .newHandAmount = 500, .canRaise = true, .canCall = true, .isLocalPlayerTurn = true});
+  ui.Tap("RaiseButton");
+  ui.Tap("Increment");
+  ui.Tap("CancelRaiseButton");
+  for (const char* button : {"FoldButton", "CallButton"}) EXPECT_TRUE(ui.CanTap(button));
+  for (const char* button : {"CheckButton", "ConfirmRaiseButton"}) EXPECT_FALSE(ui.IsShown(button));
+
+  ui.Tap("RaiseButton");
+  EXPECT_EQ(ui.TextOf("RaiseSliderLabel"), "20");
+}
+
 TEST_F(TableScreenTest, ClosedPotsAreListedAndEachBetIsCollectedOnce) {
   SitAtAStillTable();
   screen().OnCall({.playerId = 1, .amount = 30, .oldHandAmount = 30, .oldBetAmount = 10, .newBetAmount = 40});

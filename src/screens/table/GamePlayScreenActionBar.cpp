@@ -59,6 +59,11 @@ void GamePlayScreenUIElement::BindActionBar() {
   _localPlayerControlRaiseIncrementButton = bind(raise, "Increment", &Screen::OnRaiseIncrement);
   _localPlayerControlRaiseDecrementButton = bind(raise, "Decrement", &Screen::OnRaiseDecrement);
   bind(raise, "ConfirmRaiseButton", &Screen::OnRaiseConfirm);
+  raise.Get("CancelRaiseButton").OnClick([this] {
+    AcknowledgeTap();
+    ToggleLocalPlayerControlRaiseSlider(false);
+    _localPlayerControlButtonsElement->setDisplayed(true);
+  });
   _raiseSliderLabel = &raise.Get<UI::Label>("RaiseSliderLabel");
   _localPlayerRaiseSlider = &raise.Get<UI::Slider>("RaiseSlider");
   _localPlayerRaiseSlider->On<UI::ChangeEvent<int>>(

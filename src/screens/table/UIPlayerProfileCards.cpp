@@ -89,7 +89,8 @@ void UIPlayerProfile::CollectWinnings(int amount, int oldHandAmount, int newHand
   if (manager.IsLocalPlayer(_playerDetail.seatId)) SoundManager::Play(AudioClips::GameWin);
 
   auto& chips = _screen.tableCurrentPotElement().parent()->Emplace<UI::Label>(std::to_string(amount));
-  chips.AddClass("chip-tag").style().setPosition(UI::Position::Absolute);
+  for (const std::string& styleClass : _stack.label().classes()) chips.AddClass(styleClass);
+  chips.style().setPosition(UI::Position::Absolute);
   TableEffects::FlyChips(chips, *_stack.label().parent(), [=, this] {
     _stack.Count(oldHandAmount, newHandAmount);
     PlayWinAnimation();
