@@ -51,6 +51,11 @@ TEST_F(Profile, AShortNameIsRefusedAndNothingIsSavedWithoutAConnection) {
   EXPECT_TRUE(app.Shows("Enter a valid name."));
   EXPECT_EQ(field().value(), stored);
 
+  Advance(3s);
+  TapAndWait("editPlayerName");
+  TapAndWait("editPlayerName");
+  EXPECT_FALSE(app.Shows("Enter a valid name.")) << "the refused name is forgotten";
+
   TypeName("Zoe");
   Net::reachabilityOverride = false;
   ui.Press(UI::Key::Enter);
@@ -101,6 +106,16 @@ TEST_F(Profile, SigningOutLeadsToTheSignUpScreenWhoseButtonSignsInAgain) {
   Advance(kSettleTime);
   EXPECT_TRUE(Facade::ugs()->IsSignedIn());
   EXPECT_TRUE(ui.CanTap("PlayOfflineModeButton"));
+}
+
+TEST_F(Profile, TheAccountIsDeletedOnlyOnceConfirmed) {
+  for (const auto& [answer, signedIn] : {std::pair{"Cancel", true}, {"Delete", false}}) {
+    ui.Get("DeleteAccountButton").Send(UI::ClickEvent{});
+    Advance(kSettleTime);
+    Answer(answer);
+    EXPECT_EQ(Facade::ugs()->IsSignedIn(), signedIn) << answer;
+  }
+  EXPECT_TRUE(ui.CanTap("LoginButton"));
 }
 
 }  // namespace

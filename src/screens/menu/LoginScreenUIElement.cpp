@@ -209,9 +209,11 @@ void LoginScreenUIElement::SubmitNameChange() {
 void LoginScreenUIElement::SaveNow() {
   if (!IsConnected(Probe::Full)) return;
 
-  const std::string name = _changedName = MenuText::CleanPlayerName(_changedName);
+  _changedName = MenuText::CleanPlayerName(_changedName);
+  const std::string name = _changedName;
   if (name.size() < MenuText::kMinNameLength) {
     if (!name.empty()) DialogBox::ShowToastMessage("Enter a valid name.");
+    _changedName.clear();  // Or every later save would refuse it again.
     _playerNameTextField->SetValueWithoutNotify(PlayerPreference::playerName());
     return;
   }
