@@ -85,6 +85,19 @@ TEST_F(FreeCoins, TheRewardSurvivesQuittingOverItsDialog) {
   EXPECT_EQ(PlayerPreference::coins(), kStartingCoins + kAdvertReward);
 }
 
+TEST_F(FreeCoins, NothingIsOfferedUntilAnAdvertHasLoaded) {
+  app.Start();
+  ASSERT_TRUE(AdvanceUntil(&TestClient::IsReady));
+  ui.Get("WatchVideoButton").Send(UI::ClickEvent{});  // The opening cover is in the way of a tap.
+  Advance(500ms);
+  EXPECT_TRUE(app.Shows("No Ads to show."));
+  EXPECT_FALSE(DialogBox::isShowingDialog());
+
+  Advance(3s);
+  TapAndWait("WatchVideoButton");
+  EXPECT_NE(app.FindButton("Watch"), nullptr);
+}
+
 TEST_F(FreeCoins, ASkippedAdvertPaysNothing) {
   Launch();
   StartAdvert();

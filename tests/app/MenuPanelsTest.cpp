@@ -56,6 +56,22 @@ TEST_F(MenuPanels, EachOpensWhollyIntoViewAndClosesAgainOnShortAndTallScreens) {
   }
 }
 
+TEST_F(MenuPanels, APanelOpensWhollyIntoViewBesideAnother) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"PlayWithFriends/item", "PlayOfflineModeButton", "PlayOfflineSelectModePanelUXML"},
+      {"PlayOfflineModeButton", "PlayWithFriends/item", "PrivateGamePanelUXML"},
+      {"OpenSlots", "SpinAndWinButton", "SpinAndWinPanel"},
+      {"SpinAndWinButton", "OpenSlots", "SlotMachine"},
+  };
+  for (const auto& [firstTile, tile, panel] : cases) {
+    Relaunch();
+    TapAndWait(firstTile);
+    ui.ScrollIntoView(tile);
+    TapAndWait(tile);
+    EXPECT_TRUE(IsWhollyInView(panel)) << panel;
+  }
+}
+
 TEST_F(MenuPanels, APanelThatALayoutPassHidesOpensAtTheNextTap) {
   Launch();
   for (const auto& [tile, panel] : kTilesAndPanels) {
@@ -131,6 +147,29 @@ TEST_F(MenuPanels, WithoutANetworkOnlyOfflinePlayOpens) {
 
   TapAndWait("PlayOfflineModeButton");
   EXPECT_TRUE(ui.CanTap("PlayOfflineButton"));
+}
+
+TEST_F(MenuPanels, NothingOpensWithoutTheRemoteConfiguration) {
+  services.RemoveRemoteConfig();
+  app.Start();
+  ASSERT_TRUE(AdvanceUntil([this] { return app.FindButton("OK") != nullptr; })) << app.ScreenText();
+  for (const char* tile : {"TexasHoldemOnlineRandom", "OmahaOnlineRandom", "SitNGoOnlineRandom",
+                           "AllInOrHoldModeButton", "PlayWithFriends/item", "PlayOfflineModeButton",
+                           "PlayOfflineButton", "SpinAndWinButton", "OpenSlots", "PlayerProfile/ChangePhotoButton"}) {
+    Advance(3s);
+    ui.Get(tile).Send(UI::ClickEvent{});  // The alert is in the way of a tap.
+    Advance(500ms);
+    EXPECT_TRUE(app.Shows("Please wait for the game to load")) << tile;
+    EXPECT_EQ(lobby().maxScrollOffset(), 0) << tile;
+  }
+}
+
+TEST_F(MenuPanels, RatingOpensTheStorePageAndIsRemembered) {
+  Launch();
+  TapAndWait("SettingsButton");
+  ui.Tap("RateUs");
+  EXPECT_EQ(system.openedUrls.size(), 1U);
+  EXPECT_TRUE(PlayerPreference::didRate());
 }
 
 TEST_F(MenuPanels, APendingLobbyResetHoldsBackEveryOnlineTableButSitAndGo) {

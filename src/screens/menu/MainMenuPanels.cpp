@@ -24,6 +24,7 @@ constexpr float kPrivateGameScroll = 500;
 constexpr float kOfflineScroll = 750;
 constexpr float kSpinWheelScroll = 800;
 constexpr float kSlotsScroll = 1000;
+constexpr float kPanelMargin = 16;
 
 constexpr auto kFoldTime = 250ms;
 constexpr auto kSettingsCloseScrollDelay = 100ms;
@@ -40,6 +41,12 @@ void AnimatePanel(Tween& tween, UI::Element& panel, bool open, std::function<voi
     panel.setDisplayed(false);
     if (onComplete) onComplete();
   });
+}
+
+// The offset nearest to `offset` at which `panel`, a child of `view`, shows whole, or from its top if it is too tall.
+float NearestOffsetShowing(const UI::Element& panel, const UI::ScrollView& view, float offset) {
+  const UI::Rect box = panel.layout();
+  return std::min(std::max(offset, box.y + box.height + kPanelMargin - view.layout().height), box.y - kPanelMargin);
 }
 
 }  // namespace
@@ -75,13 +82,13 @@ void MainMenuScreenElement::BindPanels() {
 // Each flag is cleared with its panel, so the next tap on the tile opens it.
 void MainMenuScreenElement::HidePanels() {
   for (Tween* tween : {&_settingsTween, &_storeTween, &_tableListTween}) tween->Kill();
-  for (UI::Element* panel :
-       {_settingsPanel, _storeContainer, _storePanel, _tableSelection, _spinWheelPanel, _slotsPanel}) {
+  for (UI::Element* panel : {_settingsPanel, _storeContainer, _storePanel, _tableSelection, _privateGameContainer,
+                             _spinWheelPanel, _slotsPanel}) {
     if (panel != nullptr) panel->setDisplayed(false);
   }
   _showingSettingsPanel = _showingStorePanel = _showingBetSelectionpanel = false;
-  _showingSpinWheel = _showingSlotsMachine = false;
-  ShowPrivateGamePanel(false);
+  showingPrivateGamePanel = _showingSpinWheel = _showingSlotsMachine = false;
+  UnfoldPrivateGameHalves(false);
 
   if (_offlineContainer != nullptr && !std::exchange(onRecreatePlayOffileCreationFlag, true)) {
     _offlineContainer->setDisplayed(false);
@@ -106,8 +113,11 @@ void MainMenuScreenElement::ScrollTo(float scrollTo, Action onStart, Action onCo
   });
 }
 
-void MainMenuScreenElement::ScrollForPanel(bool opening, float distance) {
-  ScrollTo(_mainMenuScrollView->scrollOffset() + (opening ? distance : -distance));
+void MainMenuScreenElement::ShowInPlace(UI::Element& panel, bool open, float distance) {
+  const float offset = _mainMenuScrollView->scrollOffset();
+  panel.setDisplayed(open);
+  // The distances suit a menu with nothing else open. Beside another panel they may overshoot or fall short.
+  ScrollTo(open ? NearestOffsetShowing(panel, *_mainMenuScrollView, offset + distance) : offset - distance);
 }
 
 // ---- The panels below their tiles
@@ -116,17 +126,15 @@ void MainMenuScreenElement::TogglePrivateGamePanel() {
   MenuEffects::Click();
   if (!IsConnected(Probe::Reachability) || !IsConfigured() || !IsLobbyReady()) return;
 
-  const bool opening = !showingPrivateGamePanel;
-  ScrollForPanel(opening, kPrivateGameScroll);
-  ShowPrivateGamePanel(opening);
-  if (opening) _privateGamePanel->Init();
+  showingPrivateGamePanel = !showingPrivateGamePanel;
+  ShowInPlace(*_privateGameContainer, showingPrivateGamePanel, kPrivateGameScroll);
+  UnfoldPrivateGameHalves(showingPrivateGamePanel);
+  if (showingPrivateGamePanel) _privateGamePanel->Init();
 }
 
-void MainMenuScreenElement::ShowPrivateGamePanel(bool show) {
-  showingPrivateGamePanel = show;
-  _privateGameContainer->setDisplayed(show);
+void MainMenuScreenElement::UnfoldPrivateGameHalves(bool unfolded) {
   for (const char* half : {"JoinGame", "CreateGame"}) {
-    _privateGameContainer->Get(half).style().setScale({1, show ? 1.0F : 0.0F});
+    _privateGameContainer->Get(half).style().setScale({1, unfolded ? 1.0F : 0.0F});
   }
 }
 
@@ -135,8 +143,7 @@ void MainMenuScreenElement::ToggleOfflinePanel() {
   if (!IsConfigured() || _offlineContainer == nullptr) return;
 
   const bool opening = showingSelectOfflineGameModePanel = !showingSelectOfflineGameModePanel;
-  ScrollForPanel(opening, kOfflineScroll);
-  _offlineContainer->setDisplayed(opening);
+  ShowInPlace(*_offlineContainer, opening, kOfflineScroll);
   _offlineContainer->style().setScale({1, opening ? 1.0F : 0.0F});
   if (opening) _offlineGameModePanel->Init();
 }
@@ -146,8 +153,7 @@ void MainMenuScreenElement::ToggleSpinWheel() {
 
   _showingSpinWheel = !_showingSpinWheel;
   MenuEffects::Click();
-  ScrollForPanel(_showingSpinWheel, kSpinWheelScroll);
-  _spinWheelPanel->setDisplayed(_showingSpinWheel);
+  ShowInPlace(*_spinWheelPanel, _showingSpinWheel, kSpinWheelScroll);
 }
 
 void MainMenuScreenElement::CloseSpinWheel() {
@@ -163,8 +169,7 @@ void MainMenuScreenElement::ToggleSlotsMachine() {
 
   _showingSlotsMachine = !_showingSlotsMachine;
   MenuEffects::Click();
-  ScrollForPanel(_showingSlotsMachine, kSlotsScroll);
-  _slotsPanel->setDisplayed(_showingSlotsMachine);
+  ShowInPlace(*_slotsPanel, _showingSlotsMachine, kSlotsScroll);
 }
 
 // ---- Settings and store

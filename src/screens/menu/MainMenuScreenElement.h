@@ -82,7 +82,7 @@ class MainMenuScreenElement : public UIScreenElement {
   void BindPanels();
   void BuildStoreTiles();
   void HidePanels();
-  void ShowPrivateGamePanel(bool show);
+  void UnfoldPrivateGameHalves(bool unfolded);
   void TogglePrivateGamePanel();
   void ToggleOfflinePanel();
   void ToggleSpinWheel();
@@ -90,8 +90,8 @@ class MainMenuScreenElement : public UIScreenElement {
   void ToggleSlotsMachine();
   void ContinueToToggleSettingsPanel(Action onComplete);
   void ContinueToToggleShowStore(Action onComplete);
-  // Scrolls on by `distance` for a panel that opens, and back by it for one that closes.
-  void ScrollForPanel(bool opening, float distance);
+  // Displays `panel` and scrolls on by `distance`, or hides it and scrolls back by as much.
+  void ShowInPlace(UI::Element& panel, bool open, float distance);
 
   void BindTables();
   void QuickPlay(RuleMode ruleMode);
