@@ -47,6 +47,58 @@ TEST_F(LeavingTest, AKilledAppComesBackToItsSeatAndCardsAtAFullTable) {
   PlayHands(1, players);
 }
 
+TEST_F(LeavingTest, APhoneThatWasAwayFollowsItsSeatToANewNumber) {
+  const Phones players = StartPrivateGame({"Ann", "Bob", "Cy"});
+  RemotePhone& cy = *players[2];
+  const Phones staying{players[1], &cy};
+  cy.isFrozen = true;
+  LeaveTable(*players[0]);
+  players[1]->Play(PlayStyle::Calls);
+  const auto isRenumbered = [this] { return table().Look().seats.size() == 2; };
+  Await("the next seat list", isRenumbered);
+  Advance(3s);
+  cy.isFrozen = false;
+  AwaitText(cy, "Reconnecting", 10s);
+  Advance(7s);
+
+  EXPECT_FALSE(cy.Shows("Reconnecting"));
+  EXPECT_FALSE(cy.Shows("Ann"));
+  EXPECT_EQ(cy.Look().seat, 1);
+  AllCall(staying);
+  PlayHands(2, staying);
+}
+
+TEST_F(LeavingTest, APhoneThatWasAwayTooLongJoinsAsANewcomer) {
+  const Phones players = StartPrivateGame({"Ann", "Bob", "Cy"});
+  RemotePhone& bob = *players[1];
+  AllCall(players);
+  bob.isFrozen = true;
+  const auto isRemoved = [this] { return table().Look().accounts == 2; };
+  Await("the removal", isRemoved, 80s);
+  bob.isFrozen = false;
+  AwaitText(bob, "Reconnecting", 10s);
+  Advance(7s);
+
+  EXPECT_FALSE(bob.Shows("Reconnecting"));
+  EXPECT_EQ(table().Look().accounts, 3);
+  PlayHands(1, {players[0], players[2]});
+  PlayHands(1, players);
+}
+
+TEST_F(LeavingTest, AKilledAppDoesNotPayForItsSitAndGoAgain) {
+  const Phones players = StartPrivateGame({"Ann", "Bob", "Cy"}, RuleMode::SitAndGo);
+  RemotePhone& bob = *players[1];
+  const PhoneView before = bob.Look();
+  bob.Kill();
+  bob.Launch();
+  EnterCode(bob, before.roomCode);
+  AwaitText(bob, "Ann", 10s);
+  Advance(2s);
+  AllCall(players);
+  PlayHands(2, players);
+  EXPECT_EQ(bob.Look().coins, before.coins);
+}
+
 TEST_F(LeavingTest, APlayerWhoStaysAwayLosesTheSeatAndTheHostingSession) {
   const Phones players = StartPrivateGame({"Ann", "Bob", "Cy"});
   const Phones staying{players[0], players[2]};

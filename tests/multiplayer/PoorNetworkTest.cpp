@@ -58,5 +58,31 @@ TEST_F(PoorNetworkTest, HandsEndWithTheSameStacksEverywhere) {
   EXPECT_EQ(relay.clientCount(), players.size()) << "A phone had to reconnect";
 }
 
+TEST_F(PoorNetworkTest, PhonesThatLoseTheLinkComeBackByThemselves) {
+  LossyRelay relay(DeployRoom(), 0, 0ms);
+  hosting.ListTable(kTag, relay.port());
+  const Phones players{&AddPhone("Ann"), &AddPhone("Bob")};
+  for (RemotePhone* const phone : players) JoinRoom(*phone, kCode);
+  StartGame(*players[0]);
+  Advance(1s);
+  RemotePhone& bob = *players[1];
+  const PhoneView before = bob.Look();
+
+  relay.setLossRate(1);
+  for (RemotePhone* const phone : players) AwaitText(*phone, "Reconnecting", 7s);
+  relay.setLossRate(0);
+  Advance(7s);
+
+  const PhoneView after = bob.Look();
+  ASSERT_EQ(after.seat, before.seat);
+  EXPECT_EQ(after.seats.at(after.seat).cards, before.seats.at(before.seat).cards);
+  for (RemotePhone* const phone : players) {
+    EXPECT_FALSE(phone->Shows("Reconnecting"));
+    phone->Play(PlayStyle::Calls);
+  }
+  PlayHands(2, players);
+  EXPECT_EQ(relay.clientCount(), 2 * players.size());
+}
+
 }  // namespace
 }  // namespace Poker::Testing

@@ -20,6 +20,7 @@ class LossyRelay {
 
   // Where the clients send to.
   std::uint16_t port() const { return _front.port(); }
+  void setLossRate(double lossRate) { _lossRate = lossRate; }
   int dropped() const { return _dropped; }
   // A client that connects anew counts again.
   std::size_t clientCount() const { return _backs.size(); }
