@@ -133,20 +133,25 @@ class GameSession final : public SessionContract {
   void GiveBackOwnershipToPlayer(const std::string& playerID, Net::ClientId newClientID);
   bool IsSeatFree(int seatId) const;
   static VacantSeat GetFirstVacantSeat();
+  // Calls back only when a seat is vacant.
+  static void GetFirstVacantSeatv2(const std::function<void(VacantSeat)>& callback);
   void SeatAsInactive(const Registration& record, VacantSeat seat);
   void AdmitPlayerObject(Network::Player& player, const Registration& record);
   void SeatInPrivateLobby(Network::Player& player);
 
   // GameSessionStart.cpp
   void OnPlayerArrived(Network::Player& player);
-  Task StartTimerForAutostartGameOnServer();
+  void StartTimerForAutostartGameOnServer();
+  Task CheckingTimeoutForAutostartGame();
   Task StartPrivateGameWhenPossible();
   void ForceStartGame(int count, int fakePlayerCount);
+  void AddFakePlayer(const std::string& playerName, int avatarId);
   void StartGame(int count);
   void ResumePausedGame();
   std::optional<PlayerList> ReadyPlayers() const;
 
   // GameSessionRelay.cpp
+  void UpdateNetworkGameState(const Core::GameEventRow& row);
   void HandleRelayedCalls();
   void SendLatestGameData();
   static std::string GetAdditionalPlayersNotInCurrentGame();

@@ -82,6 +82,10 @@ GameSession::VacantSeat GameSession::GetFirstVacantSeat() {
   return {kViewerSeat};
 }
 
+void GameSession::GetFirstVacantSeatv2(const std::function<void(VacantSeat)>& callback) {
+  if (const VacantSeat seat = GetFirstVacantSeat(); seat.seatId != kViewerSeat) callback(seat);
+}
+
 void GameSession::SeatAsInactive(const Registration& record, VacantSeat seat) {
   if (seat.replacesLeftPlayer) {
     Engine().SetPlayerAsDummy(record.account, seat.seatId, record.playerName, record.avatarIndex);
@@ -121,12 +125,12 @@ void GameSession::SeatInPrivateLobby(Network::Player& player) {
   if (_controller.hostUserId.empty()) _controller.SwitchHostUser();
   ToggleStartButtonClientRpc(_controller.hostUserId, playerObjectCount());
 
-  const VacantSeat seat = GetFirstVacantSeat();
-  if (seat.seatId == kViewerSeat) return;
-  Registration& record = *FindRegistration(player.account());
-  record.seatId = seat.seatId;
-  player.seatId.Set(seat.seatId);
-  SeatAsInactive(record, seat);
+  GetFirstVacantSeatv2([&](VacantSeat seat) {
+    Registration& record = *FindRegistration(player.account());
+    record.seatId = seat.seatId;
+    player.seatId.Set(seat.seatId);
+    SeatAsInactive(record, seat);
+  });
 }
 
 void GameSession::AssignSeatToPlayers(const PlayerList& onlinePlayers, const std::string& playerId) {

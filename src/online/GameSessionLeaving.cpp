@@ -62,7 +62,11 @@ void GameSession::OnRemoveThePlayer(std::string playerId) {
     _controller.hostUserId.clear();
     _controller.SwitchHostUser();
   }
-  if (wasListed) FreeSeatOf(playerId);
+  if (wasListed) return FreeSeatOf(playerId);
+  // No seat is freed, so nothing else would tell the lobby who may start the game now.
+  if (isHost && playerObjectCount() > 0 && GameUtils::selectedGameMode == GameMode::OnlinePrivate) {
+    ToggleStartButtonClientRpc(_controller.hostUserId, playerObjectCount());
+  }
 }
 
 // False for an account that never registered.
@@ -93,7 +97,9 @@ Task GameSession::ShutdownServerInAWhile() {
     if (!players.empty()) co_return;
     co_await Delay(1s, _serverShutingRoutine);
   }
-  if (players.empty()) ShutEdgegapServer();
+  if (!players.empty()) co_return;
+  Log::Info("ShutdownServerInAWhile is this called? in GameSession");
+  ShutEdgegapServer();
 }
 
 Task GameSession::AutoShutdownServerCountdown() {

@@ -118,12 +118,16 @@ void UpdateTableState(SessionContract& table, const Core::GameEventRow& row) {
 }  // namespace
 
 void GameSession::RaiseGameEvent(const Core::GameEventRow& row) {
+  UpdateNetworkGameState(row);
+  TriggerGameEventClientRpc(row);
+}
+
+void GameSession::UpdateNetworkGameState(const Core::GameEventRow& row) {
   UpdateTableState(*this, row);
   for (const auto& [account, player] : _playerObjects) UpdatePlayerState(*player, row);
   if (row.eventType == GameEvent::TableWinner && GameUtils::selectedGameMode == GameMode::OnlinePrivate) {
     AutoShutdownServerCountdown();
   }
-  TriggerGameEventClientRpc(row);
 }
 
 void GameSession::HandleRelayedCalls() {

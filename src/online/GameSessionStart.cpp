@@ -6,6 +6,7 @@
 #include "foundation/GameUtils.h"
 #include "online/GameSession.h"
 #include "online/NetworkController.h"
+#include "platform/runtime/Log.h"
 #include "table/Game.h"
 #include "table/GameJson.h"
 
@@ -37,8 +38,12 @@ void GameSession::OnPlayerArrived(Network::Player& player) {
   }
 }
 
-Task GameSession::StartTimerForAutostartGameOnServer() {
+void GameSession::StartTimerForAutostartGameOnServer() {
   StopTimerForAutostartGameOnServer();
+  CheckingTimeoutForAutostartGame();
+}
+
+Task GameSession::CheckingTimeoutForAutostartGame() {
   co_await Delay(GameUtils::IsSitAndGo() ? kSitAndGoAutoStartDelay : kAutoStartDelay, _autoStartOnServer);
   const int count = playerObjectCount();
   if (GameUtils::IsSitAndGo() && count == 1) {
@@ -57,8 +62,15 @@ Task GameSession::StartPrivateGameWhenPossible() {
 
 void GameSession::ForceStartGame(int count, int fakePlayerCount) {
   fakePlayers.clear();
-  for (int i = 0; i < fakePlayerCount; ++i) fakePlayers.push_back(_controller.shell().GetRandomAIProfile(true));
+  for (int i = 0; i < fakePlayerCount; ++i) {
+    const AIPlayerProfile profile = _controller.shell().GetRandomAIProfile(true);
+    AddFakePlayer(profile.playerName, profile.avatarID);
+  }
   StartGame(count + fakePlayerCount);
+}
+
+void GameSession::AddFakePlayer(const std::string& playerName, int avatarId) {
+  fakePlayers.push_back({.playerName = playerName, .avatarID = avatarId});
 }
 
 void GameSession::StartGame(int count) {
@@ -100,6 +112,7 @@ std::optional<GameSession::PlayerList> GameSession::ReadyPlayers() const {
 }
 
 void GameSession::OnStartGameForOnlinePlayers(const std::vector<Core::PlayerDetail>& playerList, RuleMode ruleMode) {
+  Log::Info("need to invoker start game method on the other player devices.");
   _hasSentSeatList = true;
   for (Registration& record : _playerDetails) {
     const auto entry = std::ranges::find(playerList, record.account, &Core::PlayerDetail::ugsID);

@@ -24,8 +24,11 @@ void MatchMaker::ListenToEvents() {
   Net::NetworkManager& network = _controller.networkManager();
   _networkEvents.Clear();
   _networkEvents += network.onClientDisconnected.Subscribe(this, &MatchMaker::OnClientDisconnectCallback);
-  _networkEvents += network.onClientConnected.Subscribe(
-      [&network](Net::ClientId client) { Log::Info("OnClientConnectedCallback {} {}", client, network.isServer()); });
+  _networkEvents += network.onClientConnected.Subscribe(this, &MatchMaker::OnClientConnectedCallback);
+}
+
+void MatchMaker::OnClientConnectedCallback(Net::ClientId clientID) {
+  Log::Info("OnClientConnectedCallback {} {}", clientID, _controller.networkManager().isServer());
 }
 
 void MatchMaker::OnClientDisconnectCallback(Net::ClientId clientID) {
@@ -64,6 +67,7 @@ void MatchMaker::InitClient() {
 void MatchMaker::CancelTicket() {
   Log::Info("CancelTicket: {}", _ticketID);
   if (_ticketID.empty()) return;
+  Log::Info("CancelTicket");
   DialogBox::HideLoadingScreenWithoutCallback();
   _cancelSearch = true;
 }

@@ -22,6 +22,27 @@ void NetworkController::OnCreate() {
 
 void NetworkController::OnDestroy() { Disconnect(); }
 
+void NetworkController::ListenToConnections() {
+  _connectionEvents.Clear();
+  _connectionEvents += _networkManager.onClientConnected.Subscribe(this, &NetworkController::OnClientConnectedCallback);
+  _connectionEvents +=
+      _networkManager.onClientDisconnected.Subscribe(this, &NetworkController::OnClientDisconnectCallback);
+}
+
+void NetworkController::OnClientConnectedCallback(Net::ClientId clientID) {
+  Log::Info("On Client Connected {}", _networkManager.isServer());
+  if (_networkManager.isServer()) return Log::Info("OnClientConnectedCallback {} {}", clientID, _guests.size());
+  Log::Info("Connected LocalClientId to the server. {}", clientID);
+  _connectedClientId = clientID;
+}
+
+void NetworkController::OnClientDisconnectCallback(Net::ClientId clientID) {
+  Log::Info("OnClientDisconnectCallback {}; networkManager.DisconnectReason: {}", clientID,
+            _networkManager.disconnectReason());
+  if (!_networkManager.isServer()) return OnServerLost();
+  if (_gameSession) _gameSession->OnPlayerDisconnected(clientID);
+}
+
 void NetworkController::CacheGameSession(GameSession& session) {
   StopServerDisconnectCheck();
   _gameSession = &session;
@@ -42,6 +63,7 @@ std::string NetworkController::GetAuthenticationID() const { return _shell.accou
 
 void NetworkController::Disconnect() {
   StopCheckingHeartbeat();
+  Log::Info("It goes here and the flag is set to :{}", _isManualDisconnect);
   try {
     _networkManager.Shutdown();
   } catch (const std::exception& error) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "foundation/GameInfo.h"
@@ -79,6 +80,7 @@ class NetworkController final : public Singleton<NetworkController> {
   // Listens at `transport()` and spawns the session. False when the port cannot be had.
   Async<bool> StartAServer();
   const GuestList& guests() const { return _guests; }
+  void PlayerReadyForGame(Net::ClientId ownerClientId) const;
   // Takes the account off the guest list and ends its connection.
   void Dismiss(const std::string& account, const std::string& reason);
   // Makes the next listed account the private table's host.
@@ -95,6 +97,10 @@ class NetworkController final : public Singleton<NetworkController> {
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
 
+  void ListenToConnections();
+  void OnClientConnectedCallback(Net::ClientId clientID);
+  void OnClientDisconnectCallback(Net::ClientId clientID);
+
   // NetworkControllerClient.cpp
   bool StartAClient(const GameInfo& gameInfo, const std::string& ipAddress, std::uint16_t port);
   void OnServerLost();
@@ -105,6 +111,7 @@ class NetworkController final : public Singleton<NetworkController> {
   void GiveUpReconnecting();
 
   // NetworkControllerServer.cpp
+  void ServerStarted();
   Net::ApprovalResponse ApprovalCheck(const Net::ApprovalRequest& request);
   void InitTable(const GameInfo& info);
   Net::ApprovalResponse Decide(const GameInfo& info, const Net::Bytes& secret) const;
@@ -120,7 +127,7 @@ class NetworkController final : public Singleton<NetworkController> {
   // A phone.
   Handle<Network::Player> _localPlayer;
   Net::ClientId _locaPlayerID = 0;
-  bool _wasLetIn = false;
+  std::optional<Net::ClientId> _connectedClientId;  // Nothing until the server has let this client in.
   bool _isManualDisconnect = false;
   bool _isTryingToReconnect = false;
   bool _startedCheckingHeartbeat = false;

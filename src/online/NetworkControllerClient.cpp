@@ -62,19 +62,13 @@ bool NetworkController::StartAClient(const GameInfo& gameInfo, const std::string
   _networkManager.endpoint = {ipAddress, port};
   _networkManager.connectionPayload.assign(json.begin(), json.end());
 
-  _wasLetIn = false;
-  _connectionEvents.Clear();
-  _connectionEvents += _networkManager.onClientConnected.Subscribe([this](Net::ClientId client) {
-    Log::Info("Connected LocalClientId to the server. {}", client);
-    _wasLetIn = true;
-  });
-  _connectionEvents += _networkManager.onClientDisconnected.Subscribe([this](Net::ClientId) { OnServerLost(); });
+  _connectedClientId.reset();
+  ListenToConnections();
   return _networkManager.StartClient();
 }
 
 void NetworkController::OnServerLost() {
   const std::string reason = _networkManager.disconnectReason();
-  Log::Info("OnClientDisconnectCallback; networkManager.DisconnectReason: {}", reason);
   StopCheckingHeartbeat();
   if (!reason.empty()) {
     MatchMaker::onFailedToLoadGame.Raise(reason == Refusals::kGameAlreadyBegan ? kSitAndGoHasStarted : reason);
@@ -83,7 +77,7 @@ void NetworkController::OnServerLost() {
   } else if (_shell.gameStarted()) {
     DisconnectedFromRoom();
   } else {
-    MatchMaker::onFailedToLoadGame.Raise(_wasLetIn ? kConnectionLost : kNoAnswer);
+    MatchMaker::onFailedToLoadGame.Raise(_connectedClientId ? kConnectionLost : kNoAnswer);
   }
 }
 
@@ -101,6 +95,7 @@ void NetworkController::StopCheckingHeartbeat() {
 
 void NetworkController::CheckHeartbeat() {
   if (_gameSession && Clock::Now(TimeBase::Unscaled) - _gameSession->lastHeartbeat > kLongestHeartbeatGap) {
+    Log::Info("Gets messed up here");
     DisconnectedFromRoom();
   }
 }
@@ -133,6 +128,7 @@ Task NetworkController::ReconnectionRoutine() {
   }
   Log::Info("Reconnected");
   _isTryingToReconnect = false;
+  Log::Info("Check Server Disconnect");
   _serverDisconnectCheck.Start(kTimeForSessionToReturn, [this] { GiveUpReconnecting(); });
 }
 

@@ -50,16 +50,22 @@ Async<bool> NetworkController::StartAServer() {
   co_await InitializeServices(_backend);
 
   _networkManager.approvalCallback = [this](const auto& request) { return ApprovalCheck(request); };
-  _connectionEvents += _networkManager.onClientDisconnected.Subscribe([this](Net::ClientId client) {
-    if (_gameSession) _gameSession->OnPlayerDisconnected(client);
-  });
+  ListenToConnections();
   const bool started = _networkManager.StartServer();
   Log::Info("Start Server {}", started);
   if (!started) co_return false;
 
   _networkManager.Spawn(std::make_unique<GameSession>(*this));
-  Log::Info("??? Server started successfully. Port: {}", _networkManager.transport()->localPort());
+  ServerStarted();
   co_return true;
+}
+
+void NetworkController::ServerStarted() {
+  Log::Info("??? Server started successfully. Port: {}", _networkManager.transport()->localPort());
+}
+
+void NetworkController::PlayerReadyForGame(Net::ClientId ownerClientId) const {
+  Log::Info("new player ready for game: {}", ownerClientId);
 }
 
 Net::ApprovalResponse NetworkController::ApprovalCheck(const Net::ApprovalRequest& request) {
@@ -89,7 +95,10 @@ void NetworkController::InitTable(const GameInfo& info) {
   GameUtils::maxPlayers = kSeatsAtTable;
   GameUtils::tableRule = TableRule(info.ruleMode, info.minBuyIn, info.smallBlind);
   GameUtils::roomCode = info.roomCode;
-  if (GameUtils::IsSitAndGo()) GameUtils::conversionFactor = 1;
+  if (GameUtils::IsSitAndGo()) {
+    GameUtils::conversionFactor = 1;
+    Log::Info("Conversion Factor saved: {}", GameUtils::conversionFactor);
+  }
   startingNumberOfPlayers = info.currentNumberOfPlayers;
 }
 
@@ -97,7 +106,10 @@ Net::ApprovalResponse NetworkController::Decide(const GameInfo& info, const Net:
   const bool isRightRoom =
       GameUtils::selectedGameMode == GameMode::OnlineRandom || info.roomCode == GameUtils::roomCode;
   if (!isRightRoom || !_guests.MayPresent(info.userID, secret)) return {.reason = Refusals::kCannotReconnect};
-  if (_gameSession->IsListed(info.userID)) return {.approved = true};
+  if (_gameSession->IsListed(info.userID)) {
+    Log::Info("Has the playerID already");
+    return {.approved = true};
+  }
   if (info.coins < GameUtils::tableRule.buyIn) return {.reason = Refusals::kNotEnoughCoins};
   if (_gameSession->IfGameAlreadyStarted() && GameUtils::IsSitAndGo()) return {.reason = Refusals::kGameAlreadyBegan};
   // The guest list also holds those who are approved and not yet registered.
@@ -107,11 +119,14 @@ Net::ApprovalResponse NetworkController::Decide(const GameInfo& info, const Net:
 }
 
 void NetworkController::ConsiderAsHost(const GameInfo& info) {
+  Log::Info("GameInfoIsHost: {}", info.isHost);
   if (info.isHost && hostUserId.empty()) {
     hostUserId = info.userID;
     Log::Info("Is host: {}", hostUserId);
   } else if (GameUtils::selectedGameMode == GameMode::OnlinePrivate) {
+    Log::Info("Is not host: {}", hostUserId);
     CallAfter(kHostCheckDelay, lifetime(), [this] {
+      Log::Info("CheckForHostAfterDelay");
       if (hostUserId.empty()) SwitchHostUser();
     });
   }

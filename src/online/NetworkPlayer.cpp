@@ -11,13 +11,14 @@ namespace {
 
 using Action = GameUtils::ActionStates;
 
-constexpr Seconds kSeatKeptDuringGame = 65s;
+constexpr int kSecondsSeatIsKept = 65;
 constexpr Seconds kSeatKeptBeforeStart = 2s;
 constexpr Seconds kHandBackDelay = 2s;
 
 }  // namespace
 
 void Player::OnSpawn() {
+  Log::Info("OnNetworkSpawn IsServer {} IsLocalPlayer {} IsOwner {}", isServer(), isLocalPlayer(), isOwner());
   SendTimeBackToClientClientRpc.Handle(
       [](int time) { Log::Info("SendTimeBackToClientClientRpc Client should get this {}", time); });
   if (isServer()) {
@@ -30,10 +31,12 @@ void Player::OnSpawn() {
 }
 
 void Player::OnDespawn() {
+  Log::Info("OnNetworkDespawn");
   if (GameSession* session = _controller.gameSession()) session->ForgetPlayerObject(*this);
 }
 
 void Player::SpawnAsOwnPlayer() {
+  Log::Info("IsLocalPlayer");
   handCoins.Set(GameUtils::tableRule.buyIn);
   isReadyForGame.Set(true);
   playerId.Set(Net::Text64(_controller.GetAuthenticationID()));
@@ -41,6 +44,7 @@ void Player::SpawnAsOwnPlayer() {
 }
 
 void Player::SpawnAsRemotePlayer() {
+  Log::Info("Cache Remote Player");
   if (!playerId.value().empty()) return _controller.CacheRemotePlayer(*this);
   _subscriptions += playerId.onValueChanged.Subscribe([this](auto&&...) { _controller.CacheRemotePlayer(*this); });
 }
@@ -52,8 +56,10 @@ void Player::SpawnOnServer() {
   isReadyForGame.AcceptOnly([](bool ready) { return ready; });
   _subscriptions +=
       playerId.onValueChanged.Subscribe([this](auto&&...) { _controller.gameSession()->AssignedId(*this); });
-  _subscriptions += isReadyForGame.onValueChanged.Subscribe(
-      [this](bool, bool) { Log::Info("new player ready for game: {}", ownerClientId()); });
+  _subscriptions += isReadyForGame.onValueChanged.Subscribe([this](bool, bool isReady) {
+    Log::Info("Status Changed: {}", isReady);
+    _controller.PlayerReadyForGame(ownerClientId());
+  });
 
   AskForTimeServerRpc.Handle([this](Net::ClientId, int time) {
     Log::Info("AskForTimeServerRpc server should get this {}", time);
@@ -104,15 +110,17 @@ void Player::OnGainedOwnership() {
   _controller.CacheLocalPlayer(*this);
 }
 
+void Player::OnLostOwnership() { Log::Info("OnLostOwnership"); }
+
 void Player::DisconnectedFromGame() {
   Log::Info("Start the count down to disconnect");
-  _countDownToRemoval.Reset();
-  RemoveAfter(kSeatKeptDuringGame, _countDownToRemoval);
+  CountdownToCompleteRemoval();
 }
 
 void Player::DisconnectedFromGamePreGame() {
   Log::Info("DisconnectedFromGamePreGame");
-  if (!std::exchange(_isLeavingBeforeTheStart, true)) RemoveAfter(kSeatKeptBeforeStart, {});
+  if (std::exchange(_isLeavingBeforeTheStart, true)) return;
+  CallAfter(kSeatKeptBeforeStart, lifetime(), [this] { _controller.gameSession()->OnRemoveThePlayer(_account); });
 }
 
 void Player::StopRemovingThePlayer() {
@@ -120,8 +128,12 @@ void Player::StopRemovingThePlayer() {
   _countDownToRemoval.Reset();
 }
 
-Task Player::RemoveAfter(Seconds delay, CancellationToken token) {
-  co_await Delay(delay, token);
+Task Player::CountdownToCompleteRemoval() {
+  _countDownToRemoval.Reset();
+  for (int second = 0; second < kSecondsSeatIsKept; ++second) {
+    Log::Info("CountdownToCompleteRemoval: {}", second);
+    co_await Delay(1s, _countDownToRemoval);
+  }
   _controller.gameSession()->OnRemoveThePlayer(_account);
 }
 

@@ -44,12 +44,13 @@ class Player final : public PlayerContract {
   void OnSpawn() override;
   void OnDespawn() override;
   void OnGainedOwnership() override;
+  void OnLostOwnership() override;
 
   void SpawnAsOwnPlayer();
   void SpawnAsRemotePlayer();
   void SpawnOnServer();
   void Bet(GameUtils::ActionStates action, int raiseAmount = 0) const;
-  Task RemoveAfter(Seconds delay, CancellationToken token);
+  Task CountdownToCompleteRemoval();
 
   NetworkController& _controller;
   std::string _account;

@@ -51,6 +51,19 @@ TEST_F(TableServerTest, APrivateRoomChecksItsCodeAndARefusedClientIsNotItsHost) 
   EXPECT_EQ(ann.host, "ann");
 }
 
+TEST_F(TableServerTest, TheLobbyHearsOfItsNewHostWhenTheOldOneNeverArrived) {
+  table.gameMode = GameMode::OnlinePrivate;
+  PlayerScript absent = Script("absent");
+  absent.info.isHost = true;
+  absent.registers = false;
+  Connect(absent);
+  ScriptedPlayer& ann = Connect("ann");
+  Advance(kArrival);
+  EXPECT_EQ(ann.host, "absent");
+  Advance(10s);
+  EXPECT_EQ(ann.host, "ann");
+}
+
 TEST_F(TableServerTest, UnregisteredConnectionsCountTowardTheSixUntilTheyAreDropped) {
   for (const char* account : {"a", "b", "c", "d", "e", "f"}) {
     PlayerScript lurker = Script(account);

@@ -9,7 +9,10 @@ Task EdgegapMatchmaker::CreateATicket(GameMode gameMode, int roomCode, RuleMode 
   Log::Info("Create a ticket for the roomCode: {};", roomCode);
   const auto creation = _matchMaker.CreateTicket(gameMode, roomCode, ruleMode, smallBlind);
   const std::string id = co_await creation;
-  if (!id.empty()) _ticketId = id;
+  if (!id.empty()) {
+    Log::Info("Got a ticket id: {}", id);
+    _ticketId = id;
+  }
   if (callback) callback(!id.empty());
 }
 

@@ -43,8 +43,8 @@ bool CanJoin(const Deployment& server, const std::string& roomCode) {
          Link::Parse(server.link) && server.socketsUsage < (GameUtils::IsSitAndGo() ? kSitAndGoSeatLimit : kSeatLimit);
 }
 
-void TakeRuleOf(const Table& table) {
-  GameUtils::tableRule = {table.ruleMode, kSmallBlindsPerBuyIn * table.smallBlind, table.smallBlind};
+TableRule GetRoomProperties(const Table& table) {
+  return {table.ruleMode, kSmallBlindsPerBuyIn * table.smallBlind, table.smallBlind};
 }
 
 // Tells a player who cannot pay the buy-in so, and leads back to the menu.
@@ -55,6 +55,17 @@ bool CheckCoins() {
   DialogBox::ShowDialogBox("Alert", fmt::format("Not enough coins to enter the table. Minimum buy-in is {}.", buyIn),
                            "OK", false, [](bool, bool) { NetworkController::instance->shell().OnLeaveGame(true); });
   return false;
+}
+
+// The host's first address. Blocks.
+std::optional<std::string> DoNslookup(const std::string& hostName) {
+  const std::vector<std::string> addresses = Net::ResolveHost(hostName);
+  if (addresses.empty()) {
+    Log::Error("Error performing DNS lookup: {}", hostName);
+    return std::nullopt;
+  }
+  Log::Info("IP addresses for {}: {}", hostName, addresses.front());
+  return addresses.front();
 }
 
 // Empty when the request is refused. The awaiting coroutine ends when no answer comes.
@@ -107,6 +118,7 @@ void HalvernMatchmaker::Disconnect() {
 }
 
 Task HalvernMatchmaker::FindOrCreateDeployment(Search search) {
+  Log::Info("FindOrCreateDeployment");
   const auto answer = HostingApi::Send("GET", "/v1/deployments");
   const Net::HttpResponse response = co_await answer.Unless(_cancellationToken);
   const auto servers = response.succeeded() ? Deployment::FromListAnswer(response.body) : std::nullopt;
@@ -120,7 +132,8 @@ Task HalvernMatchmaker::FindOrCreateDeployment(Search search) {
     if (CheckAndHandleReadyServer(search, server)) co_return;
     if (server.status == Deployment::Status::Deploying && server.table) deploying.push_back(server.requestId);
   }
-  if (deploying.empty()) co_return search.isPrivate ? search.onFound(false) : CreateAOnlineRoom(search);
+  Log::Info("deployingServers.Count: {}", deploying.size());
+  if (deploying.empty()) co_return HandleNoReadyOrDeployingServerFound(search);
 
   _onWaitCancelled = search.onFound;
   const auto wait = PollForDeployingServers(search, std::move(deploying));
@@ -132,25 +145,36 @@ Task HalvernMatchmaker::FindOrCreateDeployment(Search search) {
 bool HalvernMatchmaker::CheckAndHandleReadyServer(const Search& search, const Deployment& server) {
   if (!CanJoin(server, search.roomCode)) return false;
   if (search.isPrivate) {
-    TakeRuleOf(*server.table);
+    Log::Info("Found Private HandleReadyServer");
+    GameUtils::tableRule = GetRoomProperties(*server.table);
     if (!CheckCoins()) return true;
-  } else if (!IsSameOnlineRoom(*server.table)) {
-    return false;
+  } else {
+    if (!IsSameOnlineRoom(*server.table)) return false;
+    Log::Info("Found Online HandleReadyServer");
   }
   HandleReadyServer(search, server);
   return true;
 }
 
+void HalvernMatchmaker::HandleNoReadyOrDeployingServerFound(const Search& search) {
+  if (!search.isPrivate) return CreateAOnlineRoom(search);
+  Log::Info("Fails because of this!");
+  search.onFound(false);
+}
+
 // Takes the first server to become ready, at a random table whatever its stakes and rule.
 Async<bool> HalvernMatchmaker::PollForDeployingServers(Search search, std::vector<std::string> requestIds) {
+  Log::Info("PollForDeployingServers: deployingServers.Count: {}; tag: {}", requestIds.size(), search.roomCode);
   for (int pass = 0; pass < kPasses; ++pass) {
     for (const std::string& requestId : requestIds) {
       const auto details = CheckDeploymentStatusDetailsAsync(requestId);
       const std::optional<Deployment> server = co_await details.Unless(_cancellationToken);
       if (!server || !CanJoin(*server, search.roomCode)) continue;
 
+      Log::Info("Found A Online Match");
       _onWaitCancelled = nullptr;
-      if (search.isPrivate || !IsSameOnlineRoom(*server->table)) TakeRuleOf(*server->table);
+      if (search.isPrivate || !IsSameOnlineRoom(*server->table))
+        GameUtils::tableRule = GetRoomProperties(*server->table);
       if (CheckCoins()) HandleReadyServer(search, *server);
       co_return true;
     }
@@ -195,13 +219,10 @@ void HalvernMatchmaker::Connect(const std::string& requestId, const std::string&
   if (!MainThreadDispatcher::Exists()) return;
   const std::function<void()> connect = _cancellationToken.Guard([=] {
     const std::optional<Link> server = Link::Parse(link);
-    const std::vector<std::string> addresses = server ? Net::ResolveHost(server->host) : std::vector<std::string>();
-    if (addresses.empty()) {
-      Log::Error("Error performing DNS lookup: {}", link);
-      return onUnreachable();
-    }
+    const std::optional<std::string> address = server ? DoNslookup(server->host) : std::nullopt;
+    if (!address) return onUnreachable();
     EdgegapServerManager::instance->CreateSession(requestId);
-    NetworkController::instance->StartClient(addresses.front(), server->port, roomText, onConnected);
+    NetworkController::instance->StartClient(*address, server->port, roomText, onConnected);
   });
   MainThreadDispatcher::instance->Enqueue(connect);
 }

@@ -46,6 +46,7 @@ class HalvernMatchmaker final : public Singleton<HalvernMatchmaker> {
 
   Task FindOrCreateDeployment(Search search);
   bool CheckAndHandleReadyServer(const Search& search, const Deployment& server);
+  void HandleNoReadyOrDeployingServerFound(const Search& search);
   Async<bool> PollForDeployingServers(Search search, std::vector<std::string> requestIds);
   void HandleReadyServer(const Search& search, const Deployment& server);
   void CreateARoom(const Search& search);
