@@ -72,7 +72,8 @@ Task AnnounceWhenListening(Async<bool> started, int& exitCode) {
   // Named first: g++ 12 miscompiles a `co_await` that is the condition of an `if`.
   const bool isListening = co_await started;
   if (isListening) {
-    std::cout << "listening " << NetworkController::instance->networkManager().transport()->localPort() << std::endl;
+    std::cout << "listening " << NetworkController::instance->networkManager().transport()->localPort() << '\n'
+              << std::flush;
   } else {
     Log::Error("Cannot listen at {}:{}", Settings::Get().listenAddress, Settings::Get().port);
     exitCode = EXIT_FAILURE;

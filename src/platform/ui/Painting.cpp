@@ -1,6 +1,7 @@
 #include "platform/ui/Painting.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "platform/runtime/Log.h"
 #include "platform/ui/ElementState.h"
@@ -27,10 +28,9 @@ CornerRadii Grown(const CornerRadii& radii, float distance) {
 }
 
 void PaintShadows(const Style& style, const Rect& box, const CornerRadii& radii, Painter& painter) {
-  for (auto shadow = style.boxShadow.rbegin(); shadow != style.boxShadow.rend(); ++shadow) {
-    const Rect rect =
-        Rect{shadow->offset.x, shadow->offset.y, box.width, box.height}.Inset(Edges::All(-shadow->spread));
-    if (shadow->color.a > 0) painter.Draw(ShadowShape{rect, Grown(radii, shadow->spread), shadow->blur, shadow->color});
+  for (const auto& shadow : std::views::reverse(style.boxShadow)) {
+    const Rect rect = Rect{shadow.offset.x, shadow.offset.y, box.width, box.height}.Inset(Edges::All(-shadow.spread));
+    if (shadow.color.a > 0) painter.Draw(ShadowShape{rect, Grown(radii, shadow.spread), shadow.blur, shadow.color});
   }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/ui/Pointer.h"
 
+#include <ranges>
+
 #include "platform/ui/Cascade.h"
 #include "platform/ui/ElementState.h"
 
@@ -26,8 +28,8 @@ Element* HitTest(Element& element, Vec2 point) {
   const Vec2 local = inverse->Apply(point);
   const bool inside = Rect{0, 0, state.layout.rect.width, state.layout.rect.height}.Contains(local);
   if (!inside && style.overflow == Overflow::Hidden) return nullptr;
-  for (auto child = state.children.rbegin(); child != state.children.rend(); ++child) {
-    if (Element* hit = HitTest(**child, local)) return hit;
+  for (const auto& child : std::views::reverse(state.children)) {
+    if (Element* hit = HitTest(*child, local)) return hit;
   }
   const bool takesPointer = style.visibility == Visibility::Visible && style.pointerEvents == PointerEvents::Auto;
   return inside && takesPointer ? &element : nullptr;
