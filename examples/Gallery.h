@@ -12,13 +12,13 @@
 namespace Poker::Examples {
 
 struct GalleryPage {
-  /// The text and the name of the page's tab. The page is the layout "layouts/gallery/<title>".
+  // The text and the name of the page's tab. The page is the layout "layouts/gallery/<title>".
   std::string title;
-  /// Adds the components that bring the page to life; they go when the page does.
+  // Adds the components that bring the page to life; they go when the page does.
   std::function<void(SceneObject& object, UI::Element& page)> addComponents;
 };
 
-/// In the order of the tabs.
+// In the order of the tabs.
 std::vector<GalleryPage> GalleryPages();
 
 class Gallery final : public Component {

@@ -7,7 +7,7 @@
 
 namespace Poker::Examples {
 
-/// What both examples need: their page, and a tick and an achievement sound.
+// What both examples need: their page, and a tick and an achievement sound.
 class MiniGameUsageExample : public Component {
  public:
   explicit MiniGameUsageExample(UI::Element& page) : _page(page) {}
@@ -32,7 +32,7 @@ class SlotMachineUsageExample final : public MiniGameUsageExample {
   void OnCreate() override;
 };
 
-/// The wheel stays off until the page's button is tapped.
+// The wheel stays off until the page's button is tapped.
 class FortuneWheelUsageExample final : public MiniGameUsageExample {
  public:
   using MiniGameUsageExample::MiniGameUsageExample;

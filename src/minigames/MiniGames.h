@@ -6,7 +6,7 @@
 
 namespace Poker {
 
-/// Lets layout documents use `<SlotMachine>` and `<FWMachine>`. Call before the first of them is instantiated.
+// Lets layout documents use `<SlotMachine>` and `<FWMachine>`. Call before the first of them is instantiated.
 void RegisterMiniGameElements();
 
 // Each adds to `object` a countdown timer and a controller for the first machine of its kind in `document`.

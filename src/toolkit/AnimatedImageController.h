@@ -10,7 +10,7 @@ namespace Poker {
 
 class AnimatedImageController : public Component {
  public:
-  /// `rootElement` must hold an `AnimatedImageUIElement` of that name.
+  // `rootElement` must hold an `AnimatedImageUIElement` of that name.
   AnimatedImageController(UI::Element& rootElement, const std::string& animatedImageName);
 
   void Play();

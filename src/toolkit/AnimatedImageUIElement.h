@@ -14,11 +14,11 @@ class AnimatedImageUIElement : public UI::Element {
  public:
   void Init(const SpriteAnimationData& spriteAnimationData);
 
-  /// Shows the element, plays the frames `loops` times (-1 without end) and hides it. Ignored while it plays.
+  // Shows the element, plays the frames `loops` times (-1 without end) and hides it. Ignored while it plays.
   void Play(int loops);
   void Stop();
 
-  /// With `reArrangeRects` a hidden element also gives up its place in the layout.
+  // With `reArrangeRects` a hidden element also gives up its place in the layout.
   void ToggleVisibility(bool show, bool reArrangeRects);
   void UpdateSprite();
   void ResetFrame();

@@ -11,7 +11,7 @@
 
 namespace Poker {
 
-/// Add the items before the carousel joins a panel: that is when they get their class and their bullets.
+// Add the items before the carousel joins a panel: that is when they get their class and their bullets.
 class Carousel : public UI::Element {
  public:
   enum class SlideMode { Forward, Backard };
@@ -22,33 +22,33 @@ class Carousel : public UI::Element {
   const Children& itemList() const { return children(); }
 
   int currentItemIndex() const { return _currentItemIndex; }
-  /// Ignores an index that names no item. The view follows with the next slide.
+  // Ignores an index that names no item. The view follows with the next slide.
   void setCurrentItemIndex(int index);
 
-  /// Slide to the next and to the previous item, unless there is none or a slide is running.
+  // Slide to the next and to the previous item, unless there is none or a slide is running.
   void OnRightClicked();
   void OnLeftClicked();
 
   void InitAutoPlay();
   void StopAutoPlay() { _isAutoPlay = false; }
-  /// One automatic slide, turning round at the ends.
+  // One automatic slide, turning round at the ends.
   void AutoPlay();
-  /// Starts the wait for an automatic slide.
+  // Starts the wait for an automatic slide.
   void ResetAutoPlay();
 
-  /// Lets the present items be swiped.
+  // Lets the present items be swiped.
   void InitSlideDragging();
 
-  /// Sets up the items that are new.
+  // Sets up the items that are new.
   void OnItemAdded();
-  /// Takes away the last bullet.
+  // Takes away the last bullet.
   void OnItemRemoved();
 
   void UpdateBullets(int index);
   void UpdateButtons(int index);
   void UpdateControllers(int index);
 
-  /// Each gives the index of the item that the slide goes to.
+  // Each gives the index of the item that the slide goes to.
   Event<int> onStartSlideShow;
   Event<int> onEndSlideShow;
 

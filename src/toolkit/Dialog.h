@@ -12,7 +12,7 @@
 
 namespace Poker {
 
-/// Four corner radii.
+// Four corner radii.
 struct Corner {
   float topLeft = 0;
   float topRight = 0;
@@ -20,11 +20,11 @@ struct Corner {
   float bottomLeft = 0;
 };
 
-/// Layout attributes: "message", "width" (700), "height" (400), "header-height" (80), "button-height" (95) and
-/// "button-width" (30).
+// Layout attributes: "message", "width" (700), "height" (400), "header-height" (80), "button-height" (95) and
+// "button-width" (30).
 class Dialog : public UI::Element {
  public:
-  /// One value for each of the parts that have a background.
+  // One value for each of the parts that have a background.
   template <class T>
   struct Backgrounds {
     T bg{};
@@ -55,33 +55,33 @@ class Dialog : public UI::Element {
   float height() const { return _dialogBox.layout().height; }
   void setHeight(float height) { _dialogBox.style().setHeight(height); }
   float headerHeight() const { return _header.layout().height; }
-  /// The body takes the rest of the box.
+  // The body takes the rest of the box.
   void setHeaderHeight(float headerHeight);
   float buttonHeight() const { return _buttonContainer.layout().height; }
   void setButtonHeight(float height) { _buttonContainer.style().setHeight(height); }
-  /// In percent of the button row; set within 10 and 30.
+  // In percent of the button row; set within 10 and 30.
   float buttonWidth() const;
   void setButtonWidth(float percent);
 
   // What these set takes precedence over the style sheet.
-  /// `buttonWidth` is kept within 5 and 30 percent; the box and the buttons share `cornerRadius`.
+  // `buttonWidth` is kept within 5 and 30 percent; the box and the buttons share `cornerRadius`.
   void UpdateSizeProperties(float totalWidth, float totalHeight, float headerHeight, float buttonHeight,
                             float buttonWidth, Corner cornerRadius = {});
   void UpdateFontProperties(const TextStyle& title, const TextStyle& message, const TextStyle& button);
   void UpdateBackgroundColorProperties(const Backgrounds<UI::Color>& colors);
-  /// A part whose sprite is empty keeps its background.
+  // A part whose sprite is empty keeps its background.
   void UpdateBackgroundImageProperties(const Backgrounds<std::string>& sprites, const Backgrounds<UI::Color>& tints);
   static void SetCornerRadius(Element& element, Corner corner);
 
-  /// False from the answer on, while the box is still closing.
+  // False from the answer on, while the box is still closing.
   bool isShowingDialogBox() const { return _isShowingDialogBox; }
-  /// Replaces the callback; the one before is never called.
+  // Replaces the callback; the one before is never called.
   void OnShowDialog(DialogCallback callback) { _dialogCallback = std::move(callback); }
   void ToggleShowCancelButton(bool show);
-  /// A kept dialog answers every press, and stays until another is shown.
+  // A kept dialog answers every press, and stays until another is shown.
   void ShowDialogBox(bool keepDialog = false);
   void HideDialogBox() { PlayPopDown(); }
-  /// Does nothing while no dialog is showing.
+  // Does nothing while no dialog is showing.
   void ForceHideDialogBox(bool fireCallback);
   void PlayPopup();
   void PlayPopDown();
@@ -89,7 +89,7 @@ class Dialog : public UI::Element {
 
   void ApplyAttributes(const UI::Attributes& attributes) override;
 
-  /// Runs once, after the first layout.
+  // Runs once, after the first layout.
   std::function<void()> onLoad;
 
  private:

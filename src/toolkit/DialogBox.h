@@ -10,25 +10,25 @@
 
 namespace Poker {
 
-/// Yes and OK answer (true, false), No (false, false), Cancel and a force-hide (false, true). It runs before the dialog
-/// starts to close, so a dialog shown from inside it is closed too: show the next one after a delay.
+// Yes and OK answer (true, false), No (false, false), Cancel and a force-hide (false, true). It runs before the dialog
+// starts to close, so a dialog shown from inside it is closed too: show the next one after a delay.
 using DialogCallback = std::function<void(bool response, bool cancelled)>;
 
 enum class ToastPostion { Top = 0, Cetner = 1, Bottom = 2 };
 
-/// Everything that describes one showing of the dialog.
+// Everything that describes one showing of the dialog.
 struct DialogRequest {
   std::string header{};
   std::string msg{};
   std::string yesButtonText{};
-  std::optional<std::string> noButtonText{};  ///< Absent for a one-button dialog.
+  std::optional<std::string> noButtonText{};  // Absent for a one-button dialog.
   bool showCancelButton = false;
   std::string cancelButtonText = "Cancel";
   DialogCallback callback{};
-  bool keepDialog = false;  ///< Stays on screen after an answer and ignores force-hides.
+  bool keepDialog = false;  // Stays on screen after an answer and ignores force-hides.
 };
 
-/// What stands behind `DialogBox`. A host that is destroyed gives up its registration.
+// What stands behind `DialogBox`. A host that is destroyed gives up its registration.
 class DialogHost {
  public:
   DialogHost() = default;
@@ -55,7 +55,7 @@ class DialogHost {
 
 class DialogBox {
  public:
-  /// A bool that a string literal does not convert to, so that a fourth text selects the yes-and-no dialog.
+  // A bool that a string literal does not convert to, so that a fourth text selects the yes-and-no dialog.
   struct Flag {
     Flag(std::same_as<bool> auto isSet) : value(isSet) {}  // NOLINT(google-explicit-constructor)
     bool value;
@@ -63,20 +63,20 @@ class DialogBox {
 
   DialogBox() = delete;
 
-  /// The first registration wins.
+  // The first registration wins.
   static void SetDialogInstance(DialogHost& instance);
 
-  /// One button, and Cancel if asked for.
+  // One button, and Cancel if asked for.
   static void ShowDialogBox(std::string header = "Message", std::string msg = "Hello world!",
                             std::string okButtonText = "OK", Flag showCancelButton = false,
                             DialogCallback callback = {}, bool keepDialog = false);
-  /// Yes and no, and Cancel if asked for.
+  // Yes and no, and Cancel if asked for.
   static void ShowDialogBox(std::string header, std::string msg, std::string yesButtonText, std::string noButtonText,
                             bool showCancelButton = false, DialogCallback callback = {});
-  /// Yes and no, with the text of the cancel button given.
+  // Yes and no, with the text of the cancel button given.
   static void ShowDialogBox(std::string header, std::string msg, std::string yesButtonText, std::string noButtonText,
                             bool showCancelButton, std::string cancelButtonText, DialogCallback callback);
-  /// Hides the dialog at once and answers (false, true). A kept dialog is left alone.
+  // Hides the dialog at once and answers (false, true). A kept dialog is left alone.
   static void ForceHideDialogBox();
   static void ForceHideDialogBoxWithoutCallback();
 
@@ -88,7 +88,7 @@ class DialogBox {
   static void ShowLoadingScreen(const std::string& label = "Please wait..", bool canCancel = false,
                                 std::function<void()> cancelCallback = {});
   static void HideLoadingScreenWithoutCallback();
-  /// Cancels an overlay that offers Cancel and answers true; any other overlay stays.
+  // Cancels an overlay that offers Cancel and answers true; any other overlay stays.
   static bool HideCancellableLoadingScreenWithCallback();
 
   static bool isShowingDialog();

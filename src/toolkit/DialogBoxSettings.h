@@ -8,7 +8,7 @@
 namespace Poker {
 
 struct DialogBoxSettings {
-  /// The game's own look.
+  // The game's own look.
   static DialogBoxSettings Themed();
 
   float totalWidth = 900;

@@ -13,7 +13,7 @@ class Toast;
 
 class DialogBoxUIController final : public Component, public DialogHost {
  public:
-  /// `root` should cover the panel and lie above the screens; it is made to let taps through.
+  // `root` should cover the panel and lie above the screens; it is made to let taps through.
   explicit DialogBoxUIController(UI::Element& root, DialogBoxSettings settings = DialogBoxSettings::Themed());
 
   void ShowDialogBox(DialogRequest request) override;

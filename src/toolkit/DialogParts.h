@@ -10,7 +10,7 @@
 
 namespace Poker {
 
-/// One of the game's two fonts, or none to keep the style sheet's.
+// One of the game's two fonts, or none to keep the style sheet's.
 using FontChoice = std::optional<UI::FontWeight>;
 
 namespace DialogParts {

@@ -17,12 +17,12 @@ class EllipseMesh {
 
   int numSteps() const { return _numSteps; }
   void setNumSteps(int numSteps);
-  /// The half-extents: the ring fills the rectangle from the origin to twice these.
+  // The half-extents: the ring fills the rectangle from the origin to twice these.
   float width() const { return _width; }
   void setWidth(float width) { CompareAndWrite(_width, width); }
   float height() const { return _height; }
   void setHeight(float height) { CompareAndWrite(_height, height); }
-  /// The thickness of the ring.
+  // The thickness of the ring.
   float borderSize() const { return _borderSize; }
   void setBorderSize(float size) { CompareAndWrite(_borderSize, size); }
   UI::Color color() const { return _color; }

@@ -7,7 +7,7 @@
 
 namespace Poker {
 
-/// Leaves `element` with `classes[value]` and none of the others. A value past the end leaves it with none.
+// Leaves `element` with `classes[value]` and none of the others. A value past the end leaves it with none.
 template <class Enum>
 void SetExclusiveClass(UI::Element& element, std::span<const char* const> classes, Enum value) {
   for (std::size_t i = 0; i < classes.size(); ++i)

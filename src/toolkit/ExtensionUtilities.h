@@ -13,7 +13,7 @@
 
 namespace Poker {
 
-/// A rectangle placed by how far its lower-left and upper-right corners lie from their anchors; y points up.
+// A rectangle placed by how far its lower-left and upper-right corners lie from their anchors; y points up.
 struct AnchoredRect {
   UI::Vec2 offsetMin{};
   UI::Vec2 offsetMax{};
@@ -23,7 +23,7 @@ namespace ExtensionUtilities {
 
 using namespace ExtensionUtils;  // NOLINT(google-build-using-namespace)
 
-/// Apart from the generator that shuffles the deck.
+// Apart from the generator that shuffles the deck.
 inline Random rng;
 
 template <std::ranges::random_access_range List>
@@ -31,15 +31,15 @@ void Shuffle(List& list) {
   ExtensionUtils::Shuffle(list, rng);
 }
 
-/// `ElapsedTime` in UTC and with short words: "3 mons ago".
+// `ElapsedTime` in UTC and with short words: "3 mons ago".
 std::string ElapsedTimeInUTC(std::chrono::sys_seconds utcDateEvent);
 
-/// The text as a raw DEFLATE stream in Base64.
+// The text as a raw DEFLATE stream in Base64.
 std::string Compress(std::string_view uncompressedString);
-/// Throws `std::invalid_argument` for what is not Base64, or not a whole DEFLATE stream.
+// Throws `std::invalid_argument` for what is not Base64, or not a whole DEFLATE stream.
 std::string Decompress(std::string_view compressedString);
 
-/// Only the last chunk may be shorter. Throws `std::invalid_argument` for a size below 1.
+// Only the last chunk may be shorter. Throws `std::invalid_argument` for a size below 1.
 template <class T>
 std::vector<std::vector<T>> ChunkBy(const std::vector<T>& source, int chunkSize) {
   if (chunkSize < 1) throw std::invalid_argument("A chunk must hold at least one element");
@@ -51,8 +51,8 @@ std::vector<std::vector<T>> ChunkBy(const std::vector<T>& source, int chunkSize)
   return chunks;
 }
 
-/// `len` distinct numbers from `min` up to but not including `max`, in the order drawn. Throws `std::out_of_range` when
-/// there are not that many.
+// `len` distinct numbers from `min` up to but not including `max`, in the order drawn. Throws `std::out_of_range` when
+// there are not that many.
 std::vector<int> UniqueRandomNumbers(int min, int max, int len);
 
 // Each puts one edge that far inside its anchor.

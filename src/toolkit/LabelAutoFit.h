@@ -11,7 +11,7 @@ class LabelAutoFit : public UI::Label {
  public:
   explicit LabelAutoFit(std::string text = {});
 
-  /// Runs by itself whenever the label's geometry changes. Call it after a new text in a box of fixed size.
+  // Runs by itself whenever the label's geometry changes. Call it after a new text in a box of fixed size.
   void UpdateFontSize();
 };
 

@@ -13,13 +13,13 @@ class LoadingScreen : public UI::Element {
  public:
   LoadingScreen();
 
-  /// While it shows, this replaces the caption, the callback and the offer to cancel.
+  // While it shows, this replaces the caption, the callback and the offer to cancel.
   void Show(std::string message, bool canCancel = false, std::function<void()> cancelCallback = {});
   void HideWithoutCancelCallback();
-  /// What the Cancel button does. False, with nothing changed, when Cancel is not on offer.
+  // What the Cancel button does. False, with nothing changed, when Cancel is not on offer.
   bool HideWithCancelCallback();
 
-  /// An empty sprite keeps the style sheet's.
+  // An empty sprite keeps the style sheet's.
   void UpdateLoadingIconImage(const std::string& sprite);
   void UpdateFontProperties(FontChoice font, float size);
 

@@ -5,8 +5,8 @@
 
 namespace Poker {
 
-/// Layout attributes: "progress" (0.5), "progress-color" (white), "track-color" (black), "border-color" (clear),
-/// "corner-radius" (5) and "border-size" (1).
+// Layout attributes: "progress" (0.5), "progress-color" (white), "track-color" (black), "border-color" (clear),
+// "corner-radius" (5) and "border-size" (1).
 class ProgressBar : public UI::Element {
  public:
   ProgressBar();

@@ -9,16 +9,16 @@
 
 namespace Poker {
 
-/// It shows nothing until `ApplyAttributes` has built its tree, from "value" (1), "width" and "height" (20),
-/// "fill-color" (white), "overlay-image-path", "overlay-image-scale" (1), "angle-offset" (0) and "fill-direction"
-/// (Clockwise). Round its part "radial-boundary" to make it a pie.
+// It shows nothing until `ApplyAttributes` has built its tree, from "value" (1), "width" and "height" (20),
+// "fill-color" (white), "overlay-image-path", "overlay-image-scale" (1), "angle-offset" (0) and "fill-direction"
+// (Clockwise). Round its part "radial-boundary" to make it a pie.
 class RadialFillElement : public UI::Element {
  public:
   enum class FillDirection { Clockwise, AntiClockwise };
 
   RadialFillElement();
 
-  /// Reading clamps what is stored to the range. In a panel, a change sends `UI::ChangeEvent<float>`.
+  // Reading clamps what is stored to the range. In a panel, a change sends `UI::ChangeEvent<float>`.
   float value();
   void setValue(float newValue);
   void SetValueWithoutNotify(float newValue);
@@ -30,9 +30,9 @@ class RadialFillElement : public UI::Element {
   Element& radialFill() const { return *_radialFill; }
   Element& overlayImage() const { return *_overlayImage; }
 
-  /// The triangles of the fill as it stands.
+  // The triangles of the fill as it stands.
   UI::MeshShape FillMesh() const;
-  /// Repaints the fill, so that it picks up the fields below.
+  // Repaints the fill, so that it picks up the fields below.
   void AngleUpdate() { _radialFill->Repaint(); }
 
   void ApplyAttributes(const UI::Attributes& attributes) override;
@@ -41,7 +41,7 @@ class RadialFillElement : public UI::Element {
   float width = 0;
   float height = 0;
   UI::Color fillColor;
-  float angleOffset = 0;  ///< In degrees, clockwise: where the fill starts.
+  float angleOffset = 0;  // In degrees, clockwise: where the fill starts.
   std::string overlayImagePath;
   FillDirection fillDirection = FillDirection::Clockwise;
 

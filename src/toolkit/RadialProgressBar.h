@@ -6,20 +6,20 @@
 
 namespace Poker {
 
-/// Layout attributes: "progress" (0), "progress-color" and "track-color" (black), "border-size" (0, so set it). A style
-/// sheet's "--progress-color" and "--track-color" take the place of the two colours.
+// Layout attributes: "progress" (0), "progress-color" and "track-color" (black), "border-size" (0, so set it). A style
+// sheet's "--progress-color" and "--track-color" take the place of the two colours.
 class RadialProgressBar : public UI::Element {
  public:
   RadialProgressBar();
 
-  /// In percent. It is kept as given, and shown within 0 and 100.
+  // In percent. It is kept as given, and shown within 0 and 100.
   float progress() const { return _progress; }
   void setProgress(float progress);
   UI::Color trackColor() const { return _trackColor; }
   void setTrackColor(UI::Color color);
   UI::Color progressColor() const { return _progressColor; }
   void setProgressColor(UI::Color color);
-  /// The ring's thickness, in whole percent of the smaller radius.
+  // The ring's thickness, in whole percent of the smaller radius.
   float borderSize() const { return _borderSize; }
   void setBorderSize(float size);
 

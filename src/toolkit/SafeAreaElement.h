@@ -7,10 +7,10 @@
 
 namespace Poker {
 
-/// Fills its parent, so its own background reaches the screen's edges; its children stay inside the safe area.
+// Fills its parent, so its own background reaches the screen's edges; its children stay inside the safe area.
 class SafeAreaElement : public UI::Element {
  public:
-  /// In layout units.
+  // In layout units.
   struct Offset {
     float Left = 0;
     float Right = 0;
@@ -24,18 +24,18 @@ class SafeAreaElement : public UI::Element {
 
   Element& contentContainer() override { return _contentContainer; }
 
-  /// How far the unsafe parts of the screen reach in; 0 on an excluded side.
+  // How far the unsafe parts of the screen reach in; 0 on an excluded side.
   Offset GetSafeAreaOffset() const;
   Offset GetMarginOffset() const;
 
   void ApplyAttributes(const UI::Attributes& attributes) override;
 
-  bool CollapseMargins = true;  ///< "collapse-margins": the element's own margins count against the insets.
-  bool ExcludeLeft = false;     ///< "exclude-left", and so on: no inset on that side.
+  bool CollapseMargins = true;  // "collapse-margins": the element's own margins count against the insets.
+  bool ExcludeLeft = false;     // "exclude-left", and so on: no inset on that side.
   bool ExcludeRight = false;
   bool ExcludeTop = false;
   bool ExcludeBottom = false;
-  bool ExcludeTvos = false;  ///< Accepted, without effect.
+  bool ExcludeTvos = false;  // Accepted, without effect.
 
  private:
   void ApplyInsets();
@@ -43,7 +43,7 @@ class SafeAreaElement : public UI::Element {
   Element& _contentContainer;
 };
 
-/// Takes the insets as its own margins.
+// Takes the insets as its own margins.
 class SafeAreaSimpleElement : public UI::Element {
  public:
   SafeAreaSimpleElement();

@@ -15,36 +15,36 @@ namespace Poker {
 class SpriteAnimator : public UI::Element {
  public:
   using SpriteSheet = std::vector<std::string>;
-  /// `timeStamp` is in milliseconds.
+  // `timeStamp` is in milliseconds.
   using CallbackOnFrameUpdate = std::function<void(UI::Element& spriteBox, int spriteIndex, std::int64_t timeStamp)>;
 
   struct PlayOptions {
-    float fps = 30;  ///< Kept within 1 and 60.
+    float fps = 30;  // Kept within 1 and 60.
     std::chrono::milliseconds delay{};
     bool loopAnimation = true;
     bool playBackward = false;
-    /// After the last frame of a play that does not loop: just before the stop going forward, just after it backward.
+    // After the last frame of a play that does not loop: just before the stop going forward, just after it backward.
     std::function<void()> callbackOnComplete{};
     std::function<void()> callbackOnStart{};
     CallbackOnFrameUpdate callbackOnFrameUpdate{};
   };
 
-  /// Holds the sheet, if one is given, and shows its rest frame.
+  // Holds the sheet, if one is given, and shows its rest frame.
   explicit SpriteAnimator(SpriteSheet spriteSheet = {});
 
-  /// `Play(frames, {.fps = 30, .loopAnimation = false, .callbackOnComplete = hide})`. An empty sheet does nothing. A
-  /// play that is running is taken over when the delay has passed.
+  // `Play(frames, {.fps = 30, .loopAnimation = false, .callbackOnComplete = hide})`. An empty sheet does nothing. A
+  // play that is running is taken over when the delay has passed.
   void Play(SpriteSheet spriteSheetObj, PlayOptions options);
-  /// Plays the sheet it holds.
+  // Plays the sheet it holds.
   void Play(PlayOptions options);
   void Play() { Play(PlayOptions()); }
-  /// Ends the play, or the wait for it, and shows the rest frame.
+  // Ends the play, or the wait for it, and shows the rest frame.
   void Stop();
 
-  /// The frame shown at rest.
+  // The frame shown at rest.
   int defaultSpriteIndex() const { return _defaultSpriteIndex; }
   void setDefaultSpriteIndex(int index);
-  /// The value last set, 0 before any.
+  // The value last set, 0 before any.
   float opacity() const { return _opacity; }
   void setOpacity(float opacity);
 
@@ -57,7 +57,7 @@ class SpriteAnimator : public UI::Element {
   void InitAnimation(SpriteSheet spriteSheet, PlayOptions options);
   void StartPlaying(SpriteSheet spriteSheet, PlayOptions options);
   void AssignFrame(int index);
-  /// The frame last assigned has come on show.
+  // The frame last assigned has come on show.
   void OnComplete(std::chrono::milliseconds timeStamp);
   void OnUpdateFrame(std::chrono::milliseconds timeStamp) const;
   void FinishPlay();

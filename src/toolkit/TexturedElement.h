@@ -9,7 +9,7 @@ namespace Poker {
 
 class TexturedElement : public UI::Element {
  public:
-  /// Without an image the quad is plain white.
+  // Without an image the quad is plain white.
   explicit TexturedElement(std::string image = {}) : _image(std::move(image)) {}
 
   void DrawContent(UI::Painter& painter) override;

@@ -23,34 +23,34 @@ struct ElapsedEventArgs {
 
 class TimerElapsed : public Component {
  public:
-  /// Both are whole numbers, of the time left plus one second: the last second shows as 0:01.
+  // Both are whole numbers, of the time left plus one second: the last second shows as 0:01.
   using UpdateCallback = std::function<void(float minutes, float seconds)>;
 
-  /// Starts `timerObj` afresh, whatever it was doing.
+  // Starts `timerObj` afresh, whatever it was doing.
   static TimerElapsed& WaitTimer(TimerElapsed& timerObj, Seconds waitDuration, UpdateCallback SetOnUpdate,
                                  std::function<void()> SetOnTimout = {}, std::function<void(DateTime)> SetOnStart = {});
 
   void StartTimer();
   void Pause();
-  /// Only while there is time left.
+  // Only while there is time left.
   void Resume();
-  /// Stops without the time-out, and forgets the update and time-out callbacks.
+  // Stops without the time-out, and forgets the update and time-out callbacks.
   void Cancel();
-  /// Leaves it running or stopped as it is.
+  // Leaves it running or stopped as it is.
   void ResetTimer(Seconds newTime = {});
 
-  /// While it runs, reports the time left to `callback` once, now.
+  // While it runs, reports the time left to `callback` once, now.
   void SetOnUpdate(UpdateCallback callback) const;
-  /// While it runs, raises `ElapsedTime` once, now.
+  // While it runs, raises `ElapsedTime` once, now.
   void SendEventDataOnTimeElapsed(Seconds deltaTime);
 
   bool isTimerOn() const { return TimerOn; }
 
   bool TimerOn = false;
   UpdateCallback OnUpdate;
-  std::function<void()> OnTimeout;  ///< One frame after the last report. It may start the timer again.
+  std::function<void()> OnTimeout;  // One frame after the last report. It may start the timer again.
   std::function<void(DateTime)> OnStart;
-  std::optional<int> id;  ///< The tenths of a second into the minute at which it was started.
+  std::optional<int> id;  // The tenths of a second into the minute at which it was started.
   Seconds TimeLeft{};
   Seconds TimeElapsed{};
   bool isPuased = false;

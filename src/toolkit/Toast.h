@@ -11,18 +11,18 @@ namespace Poker {
 
 enum class ToastMode { Show, Hide };
 
-/// Layout attributes: "message" and "show-at" (Bottom).
+// Layout attributes: "message" and "show-at" (Bottom).
 class Toast : public UI::Element {
  public:
   Toast();
 
-  /// `toastDuration` counts from the end of the fade-in. A toast that is fully shown only takes the new text, and stays
-  /// for the whole seconds of the new duration.
+  // `toastDuration` counts from the end of the fade-in. A toast that is fully shown only takes the new text, and stays
+  // for the whole seconds of the new duration.
   void ShowToastMessage(std::string msg, Seconds toastDuration = 2s, ToastPostion toastPosition = ToastPostion::Bottom);
-  /// Starts the fade-out now.
+  // Starts the fade-out now.
   void HideToastMessage();
 
-  /// While it is disabled, messages are dropped.
+  // While it is disabled, messages are dropped.
   void Disable() { _disabled = true; }
   void Enable() { _disabled = false; }
   bool disabled() const { return _disabled; }
@@ -36,7 +36,7 @@ class Toast : public UI::Element {
   Seconds tweenduration() const { return _tweenduration; }
   void setTweenduration(Seconds duration) { _tweenduration = duration; }
 
-  /// From the call to the start of the fade-out.
+  // From the call to the start of the fade-out.
   bool isShowingToastMessage() const { return _isShowingToastMessage; }
   bool isAlreadyShowingToastMessage() const { return _isShowingToastMessage; }
   ToastMode toastMode() const { return _isShowingToastMessage ? ToastMode::Show : ToastMode::Hide; }

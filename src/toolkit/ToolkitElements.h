@@ -6,11 +6,11 @@
 
 namespace Poker {
 
-/// Call before the first layout is instantiated. Each element then goes by its own name (`<UIButton>`) and by its full
-/// one (`<QEVUIToolkitUtilities.Layout.UIButton>`).
+// Call before the first layout is instantiated. Each element then goes by its own name (`<UIButton>`) and by its full
+// one (`<QEVUIToolkitUtilities.Layout.UIButton>`).
 void RegisterToolkitElements();
 
-/// The toolkit names an element's parts after their style classes: "c-main-container" gives "c_main_container".
+// The toolkit names an element's parts after their style classes: "c-main-container" gives "c_main_container".
 std::string ElementNameOf(std::string_view styleClass);
 
 }  // namespace Poker

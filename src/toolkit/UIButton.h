@@ -11,7 +11,7 @@ namespace Poker {
 enum class UIButtonType { Yes, No, Cancel, Ok, Default, Disabled };
 enum class UIButtonSize { Small, Medium, Large, XtraLarge };
 
-/// Layout attributes: "type" (Yes) and "size" (Medium). Made in code, it has neither class until they are set.
+// Layout attributes: "type" (Yes) and "size" (Medium). Made in code, it has neither class until they are set.
 class UIButton : public UI::Button {
  public:
   explicit UIButton(std::string text = {});

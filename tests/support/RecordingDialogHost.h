@@ -17,7 +17,7 @@ class RecordingDialogHost final : public DialogHost {
   std::vector<std::string> toasts;
   std::vector<std::string> loadingLabels;
 
-  /// The message of the latest dialog, or nothing.
+  // The message of the latest dialog, or nothing.
   std::string lastMessage() const { return dialogs.empty() ? "" : dialogs.back().msg; }
   std::string lastToast() const { return toasts.empty() ? "" : toasts.back(); }
 

@@ -36,7 +36,7 @@ bool IsSeen(const Element* element) {
   return element && element->shown();
 }
 
-/// The part of the element's bounds that no ancestor clips away.
+// The part of the element's bounds that no ancestor clips away.
 UI::Rect BoundsInView(const Element& element) {
   UI::Rect bounds = element.worldBounds();
   for (const Element* above = element.parent(); above; above = above->parent()) {

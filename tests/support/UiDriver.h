@@ -16,20 +16,20 @@
 
 namespace Poker::Testing {
 
-/// A path is an element's name, or several names joined by "/", each somewhere below the one before: "Player0/name".
-/// Where several elements fit, one that is shown is preferred.
+// A path is an element's name, or several names joined by "/", each somewhere below the one before: "Player0/name".
+// Where several elements fit, one that is shown is preferred.
 class UiDriver {
  public:
-  /// Makes a panel of its own, and updates it at the end of every frame.
+  // Makes a panel of its own, and updates it at the end of every frame.
   explicit UiDriver(UI::Vec2 size = UI::kReferenceSize);
-  /// Drives a panel that somebody else owns and updates in every frame.
+  // Drives a panel that somebody else owns and updates in every frame.
   explicit UiDriver(UI::Panel& panel) : _panel(panel) {}
   ~UiDriver();
 
   UI::Panel& panel() { return _panel; }
   UI::Element& root() { return _panel.root(); }
 
-  /// Adds `element` to the root and runs its first frame.
+  // Adds `element` to the root and runs its first frame.
   template <std::derived_from<UI::Element> T>
   T& Show(std::unique_ptr<T> element) {
     T& shown = root().Add(std::move(element));
@@ -37,43 +37,43 @@ class UiDriver {
     return shown;
   }
 
-  /// Throws, and so fails the test, when there is none.
+  // Throws, and so fails the test, when there is none.
   template <std::derived_from<UI::Element> T = UI::Element>
   T& Get(std::string_view path) {
     return static_cast<T&>(Require(path, [](UI::Element& element) { return element.Is<T>(); }));
   }
 
-  /// Whether the element exists, is displayed and visible, and is neither wholly transparent nor scaled to nothing.
+  // Whether the element exists, is displayed and visible, and is neither wholly transparent nor scaled to nothing.
   bool IsShown(std::string_view path);
-  /// The text of a label, without its tags.
+  // The text of a label, without its tags.
   std::string TextOf(std::string_view path);
-  /// The texts that are drawn now, back to front; one for each line and format.
+  // The texts that are drawn now, back to front; one for each line and format.
   std::vector<std::string> DrawnTexts();
 
-  /// Whether a tap would reach the element; if not, says whether it is hidden, disabled, out of view or covered.
+  // Whether a tap would reach the element; if not, says whether it is hidden, disabled, out of view or covered.
   ::testing::AssertionResult CanTap(UI::Element& element);
   ::testing::AssertionResult CanTap(std::string_view path) { return CanTap(Get(path)); }
-  /// The middle if it is free, as it is not on a backdrop behind its dialog; otherwise a free spot nearer the edge.
+  // The middle if it is free, as it is not on a backdrop behind its dialog; otherwise a free spot nearer the edge.
   std::optional<UI::Vec2> FindTapPoint(UI::Element& element);
-  /// The named ancestors and the element, such as "Menu/Footer/.link".
+  // The named ancestors and the element, such as "Menu/Footer/.link".
   static std::string Describe(const UI::Element& element);
 
-  /// Presses and releases on the element, a frame each. Fails the test when `CanTap` does not hold.
+  // Presses and releases on the element, a frame each. Fails the test when `CanTap` does not hold.
   void Tap(UI::Element& element);
   void Tap(std::string_view path) { Tap(Get(path)); }
   void TapAt(UI::Vec2 position);
 
-  /// Moves the pressed pointer at an even pace. `Drag` comes to rest before it lifts; `Fling` lifts in full motion.
+  // Moves the pressed pointer at an even pace. `Drag` comes to rest before it lifts; `Fling` lifts in full motion.
   void Drag(UI::Vec2 from, UI::Vec2 to, Seconds duration = 200ms);
   void Fling(UI::Vec2 from, UI::Vec2 to, Seconds duration = 100ms);
-  /// Drags the thumb to where `value` lies.
+  // Drags the thumb to where `value` lies.
   void Slide(UI::Slider& slider, int value);
 
-  /// Taps the field unless it has the focus, and types at the end of its text.
+  // Taps the field unless it has the focus, and types at the end of its text.
   void Type(std::string_view path, std::string_view text);
   void Press(UI::Key key);
 
-  /// Scrolls every scroll view around the element until it is in view.
+  // Scrolls every scroll view around the element until it is in view.
   void ScrollIntoView(UI::Element& element);
   void ScrollIntoView(std::string_view path) { ScrollIntoView(Get(path)); }
 
@@ -91,7 +91,7 @@ class UiDriver {
   Subscription _eachFrame;
 };
 
-/// The base of tests that need a panel.
+// The base of tests that need a panel.
 class UiTest : public RuntimeTest {
  public:
   UiDriver ui;

@@ -18,7 +18,7 @@ class ToolkitTest : public FoundationTest {
     longestFrame = 5ms;
   }
 
-  /// Shows the one element that `xml` describes.
+  // Shows the one element that `xml` describes.
   template <class T>
   T& Show(const std::string& xml) {
     return dynamic_cast<T&>(ui.Show(UI::InstantiateText("<Layout>" + xml + "</Layout>")));

@@ -11,26 +11,26 @@ class Random;
 inline constexpr int kReelCount = 3;
 inline constexpr int kSymbolCount = 9;
 
-/// The outcome of a spin.
+// The outcome of a spin.
 struct rws {
-  std::array<int, kReelCount> ws{};  ///< The symbol of each reel.
-  int identicalItemCount = 0;        ///< 1 for three different symbols, 2 for a pair, 3 for three of a kind.
-  int possible3MatchingItemId = 0;   ///< The symbol of a three of a kind, else 0.
+  std::array<int, kReelCount> ws{};  // The symbol of each reel.
+  int identicalItemCount = 0;        // 1 for three different symbols, 2 for a pair, 3 for three of a kind.
+  int possible3MatchingItemId = 0;   // The symbol of a three of a kind, else 0.
   int reward = 0;
 
   bool operator==(const rws&) const = default;
 };
 
-/// A symbol is its index in these lists. The last is the jackpot symbol, whatever its name.
+// A symbol is its index in these lists. The last is the jackpot symbol, whatever its name.
 struct Paytable {
   static constexpr int kJackpotSymbol = kSymbolCount - 1;
 
-  /// Three different symbols, a pair and three of a kind are equally likely.
+  // Three different symbols, a pair and three of a kind are equally likely.
   rws Draw(Random& random) const;
-  /// What these symbols pay.
+  // What these symbols pay.
   rws Score(const std::array<int, kReelCount>& symbols) const;
 
-  /// For the developer log: the symbols with their prices, and the sum that makes the reward.
+  // For the developer log: the symbols with their prices, and the sum that makes the reward.
   std::string Describe(const rws& outcome) const;
   std::string Breakdown(const rws& outcome) const;
 
@@ -40,7 +40,7 @@ struct Paytable {
   std::array<float, kSymbolCount> threePairProbsList{20, 19, 16, 13, 10, 8, 7, 6, 1};
   int bonusValueFor1x2Pair = 100;
   int bonusValueFor1x3Pair = 200;
-  int jackPotReward = 1000;  ///< The whole reward: no prices are added to it.
+  int jackPotReward = 1000;  // The whole reward: no prices are added to it.
 };
 
 }  // namespace Poker

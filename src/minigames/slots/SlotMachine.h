@@ -23,7 +23,7 @@ class SlotMachine : public UI::Element {
  public:
   using PerReel = std::array<float, kReelCount>;
 
-  /// An image or a font that is not given stays as it is.
+  // An image or a font that is not given stays as it is.
   struct Look {
     std::string reelBg{};
     std::string slotButton{};
@@ -34,44 +34,44 @@ class SlotMachine : public UI::Element {
     float fontSize = 35;
   };
 
-  /// How the reels speed up and slow down. Velocities are in layout units a second.
+  // How the reels speed up and slow down. Velocities are in layout units a second.
   struct ScrollVelocitySettings {
     PerReel minVolocity{700, 1100, 1500};
     Seconds minimumSpinDuration = 3s;
-    double velocityIncreaseRatio = 0.3;  ///< The first share of the duration, in which the reels speed up.
-    double velocityDecreaseRatio = 0.5;  ///< The last share, from which on they slow down.
+    double velocityIncreaseRatio = 0.3;  // The first share of the duration, in which the reels speed up.
+    double velocityDecreaseRatio = 0.5;  // The last share, from which on they slow down.
     PerReel maxVelocity{2000, 2000, 2000};
-    Seconds rollingSoundUpdateRatio = 70ms;  ///< The least time between two ticks.
+    Seconds rollingSoundUpdateRatio = 70ms;  // The least time between two ticks.
   };
 
   SlotMachine();
 
-  /// Builds the reels, once, from the images given to `UpdateItemsList`.
+  // Builds the reels, once, from the images given to `UpdateItemsList`.
   void CreateReels();
   void InitReels() { CreateReels(); }
 
-  /// Nine images, whose file names become the symbols' names. Any other number is refused.
+  // Nine images, whose file names become the symbols' names. Any other number is refused.
   void UpdateItemsList(const std::vector<std::string>& items);
-  /// Nine prices. Any other number is refused.
+  // Nine prices. Any other number is refused.
   void UpdateItemPriceList(const std::vector<int>& priceList);
-  /// A bonus that is not above 0 is ignored.
+  // A bonus that is not above 0 is ignored.
   void Update1x2PairBonus(int bonus);
   void Update1x3PairBonus(int bonus);
-  /// The share of the spin's duration between two changes of velocity, kept within 0.0125 and 0.2.
+  // The share of the spin's duration between two changes of velocity, kept within 0.0125 and 0.2.
   void UpdateRollingSpeed(double speed);
-  /// Kept within 2 and 6 seconds.
+  // Kept within 2 and 6 seconds.
   void UpdateMinimumSpinDuration(std::chrono::seconds duration);
   void UpdateScrollVelocitySettings(const ScrollVelocitySettings& settings);
   void UpdateUIProperties(const Look& look);
 
-  /// Starts a spin, if one is allowed and the device is online.
+  // Starts a spin, if one is allowed and the device is online.
   void Play();
-  /// Dims the play button unless a spin is allowed now.
+  // Dims the play button unless a spin is allowed now.
   void TogglePlayButton();
-  /// A fresh draw; while a spin runs, that spin's outcome.
+  // A fresh draw; while a spin runs, that spin's outcome.
   rws RandomWinningSequence() const;
   std::string ResultBreakdownValueInString() const { return _paytable.Breakdown(_currentRws); }
-  /// Moves a spin on by the event's frame time.
+  // Moves a spin on by the event's frame time.
   void OnTimeElapsed(TimerElapsed& sender, const ElapsedEventArgs& e);
 
   UI::Label& playbuttonLabel() const { return *_playLabel; }
@@ -79,8 +79,8 @@ class SlotMachine : public UI::Element {
   bool canplay() const { return _canPlay; }
   void setCanplay(bool canPlay) { _canPlay = canPlay; }
 
-  Event<float> onPlayTickSound;  ///< With its volume.
-  Event<int> onComplete;         ///< Once for each spin, with the reward, when the third reel has settled.
+  Event<float> onPlayTickSound;  // With its volume.
+  Event<int> onComplete;         // Once for each spin, with the reward, when the third reel has settled.
 
  private:
   enum class Phase { SpeedingUp, SlowingDown, Landing };

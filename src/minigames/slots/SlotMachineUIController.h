@@ -15,7 +15,7 @@ class SlotMachineUIController final : public Component {
  public:
   static constexpr int kTotalSpins = 5;
 
-  /// A list that is not nine valid entries, or a bonus of 0, leaves the machine its own.
+  // A list that is not nine valid entries, or a bonus of 0, leaves the machine its own.
   struct Config {
     std::vector<std::string> slotItemImages{};
     std::vector<int> slotItemPriceList{};
@@ -26,19 +26,19 @@ class SlotMachineUIController final : public Component {
     double spinningSpeed = 0.1;
   };
 
-  /// Any may be absent.
+  // Any may be absent.
   struct Callbacks {
     std::function<void(float volume)> onPlaySound{};
     std::function<void(const std::string& timeText)> onTickUpdate{};
     std::function<void(int reward, int spinsLeft)> onSpinComplete{};
-    std::function<void(const std::string& timeText)> onSpinStart{};  ///< The lock has begun.
+    std::function<void(const std::string& timeText)> onSpinStart{};  // The lock has begun.
     std::function<void()> onSpinReady{};
   };
 
-  /// Takes the first machine in `document`. Without a timer, a machine that locks stays locked.
+  // Takes the first machine in `document`. Without a timer, a machine that locks stays locked.
   SlotMachineUIController(UI::Element& document, TimerElapsed* timer, Config config);
 
-  /// `waitingTime` counts only when no spins are left; when it is 0 too, the balance is refilled.
+  // `waitingTime` counts only when no spins are left; when it is 0 too, the balance is refilled.
   void Init(Seconds waitingTime, std::chrono::seconds cooldownTime, int spinBalance, Callbacks callbacks);
   void UnlockAndReset();
 

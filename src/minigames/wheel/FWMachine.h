@@ -11,9 +11,9 @@ namespace Poker {
 
 class PrizeBadge;
 
-/// Layout attributes: "spinner-size" (80), "spinner-left", "spinner-right", "spinner-top", "spinner-bottom",
-/// "upper-body-position" and "lower-body-position" (0), all in percent; "timer-label"; "needle-position" (top);
-/// "show-coins-panel" and "show-machine-bg" (true). It takes no children.
+// Layout attributes: "spinner-size" (80), "spinner-left", "spinner-right", "spinner-top", "spinner-bottom",
+// "upper-body-position" and "lower-body-position" (0), all in percent; "timer-label"; "needle-position" (top);
+// "show-coins-panel" and "show-machine-bg" (true). It takes no children.
 class FWMachine : public UI::Element {
  public:
   FWMachine();
@@ -21,14 +21,14 @@ class FWMachine : public UI::Element {
   void ApplyAttributes(const UI::Attributes& attributes) override;
   void OnChildrenLoaded() override;
 
-  /// Sets the mode, and the button's text and type with it.
+  // Sets the mode, and the button's text and type with it.
   void SetPlayMode(FWPlayMode mode);
-  /// Leaves the button as it is.
+  // Leaves the button as it is.
   void UpdatePlayMode(FWPlayMode mode) { _playMode = mode; }
   void SetPaidSpinCost(int cost) { _spinCost = cost; }
-  /// With the gain animation.
+  // With the gain animation.
   void SetPlayerCoins(int total);
-  /// Without an animation. The button shows whether a paid spin is within reach of the new amount.
+  // Without an animation. The button shows whether a paid spin is within reach of the new amount.
   void FollowWallet(int coins);
 
   const std::string& timerText() const { return _timerLabel->text(); }
@@ -39,7 +39,7 @@ class FWMachine : public UI::Element {
   void setShowMachineStand(bool show);
   void setUpperBodyPosition(float percent) { _upperBody->style().setTop(UI::Percent(percent)); }
   void setLowerBodyPosition(float percent) { _lowerBody->style().setTop(UI::Percent(percent)); }
-  /// An image that is not given stays as it is.
+  // An image that is not given stays as it is.
   void UpdateBackgroundImageProperties(const std::string& machineBg, const std::string& wheelBg,
                                        const std::string& needle, const std::string& wheelKnob);
   void UpdateAddCoinAnimationSprites(SpriteAnimator::SpriteSheet frames) { _coinsAddObj = std::move(frames); }
@@ -48,12 +48,12 @@ class FWMachine : public UI::Element {
   bool isPlaying() const { return _spinner->isPlaying(); }
   int spinCost() const { return _spinCost; }
   int playerCoins() const { return _playerCoins; }
-  /// The wheel, which holds its own size, offsets and needle position.
+  // The wheel, which holds its own size, offsets and needle position.
   FWSpinner& spinner() const { return *_spinner; }
   UIButton& playButton() const { return *_playButton; }
   UI::Element& machineBody() const { return *_machineBody; }
 
-  /// Called once, just after the first layout.
+  // Called once, just after the first layout.
   std::function<void()> onLoad;
 
  private:

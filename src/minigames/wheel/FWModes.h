@@ -3,10 +3,10 @@
 
 namespace Poker {
 
-/// What a spin is paid with: the cooldown, coins or an advert.
+// What a spin is paid with: the cooldown, coins or an advert.
 enum class FWPlayMode { free = 0, paid = 1, watchAdd = 2 };
 
-/// In degrees, clockwise.
+// In degrees, clockwise.
 enum class FWNeedlePos { top = 270, right = 0, bottom = 90, left = 180 };
 
 enum class FWCoinAnimationMode { add = 0, deduct = 1 };

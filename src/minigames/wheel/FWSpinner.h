@@ -19,24 +19,24 @@ namespace Poker {
 
 class UIButton;
 
-/// One eighth of the wheel.
+// One eighth of the wheel.
 struct FWSlot {
   void SetValue(int newValue);
 
   UI::Label* ui = nullptr;
-  int id = 0;     ///< Its angle on the wheel.
-  int value = 0;  ///< The prize that its label shows.
+  int id = 0;     // Its angle on the wheel.
+  int value = 0;  // The prize that its label shows.
 };
 
-/// A reading of the wheel's rotation, in degrees within one turn.
+// A reading of the wheel's rotation, in degrees within one turn.
 struct SlotAngle {
   float Angle = 0;
-  int TargetAngle = 0;  ///< The next multiple of 45 above it; 0 stands for 360.
+  int TargetAngle = 0;  // The next multiple of 45 above it; 0 stands for 360.
 };
 
 enum class spinnerScalingMode { width = 0, height = 1 };
 
-/// Shows `flipBook` for as long as it takes to play the frames once. Without frames nothing happens.
+// Shows `flipBook` for as long as it takes to play the frames once. Without frames nothing happens.
 void PlayOnce(SpriteAnimator& flipBook, const SpriteAnimator::SpriteSheet& frames, float fps);
 
 class FWSpinner : public UI::Element {
@@ -45,17 +45,17 @@ class FWSpinner : public UI::Element {
 
   FWSpinner();
 
-  /// Starts a spin, unless one runs.
+  // Starts a spin, unless one runs.
   void PlaySlotMachine(const std::function<void()>& callbackOnStart);
-  /// Ends the running spin now, on its prize.
+  // Ends the running spin now, on its prize.
   void FinishSpin();
 
-  /// The prize for drawing the slot with that angle id; -1 when there is no such slot.
+  // The prize for drawing the slot with that angle id; -1 when there is no such slot.
   int GetSlotValue(int slotId) const;
-  /// Eight prizes, in the order of the labels. Any other number is refused.
+  // Eight prizes, in the order of the labels. Any other number is refused.
   void SetSlotValues(const std::vector<int>& newValues);
 
-  /// Sets one side, in percent of the parent's and within 0 and 100. The other side follows it.
+  // Sets one side, in percent of the parent's and within 0 and 100. The other side follows it.
   void ReSizeSpinner(float value, spinnerScalingMode scalingMode);
   float spinnerSize() const { return _spinnerSize; }
   void setSpinnerSize(float percent) { ReSizeSpinner(percent, spinnerScalingMode::height); }
@@ -70,25 +70,25 @@ class FWSpinner : public UI::Element {
   float bottom() const { return _offsets.bottom; }
   void setBottom(float percent) { style().setBottom(UI::Percent(_offsets.bottom = percent)); }
 
-  /// The wheel turns along with the needle.
+  // The wheel turns along with the needle.
   FWNeedlePos needlePos() const { return _needlePos; }
   void setNeedlePos(FWNeedlePos position);
 
   void UpdateSlotFont(std::optional<UI::FontWeight> font, UI::Color color);
-  /// An image that is not given stays as it is.
+  // An image that is not given stays as it is.
   void UpdateBackgroundImageProperties(const std::string& spinnerBg, const std::string& needle,
                                        const std::string& wheelKnob);
   void UpdateSpinEndAnimationSprites(SpriteAnimator::SpriteSheet obj) { _postPlayAnimSpritesObj = std::move(obj); }
-  /// Gives every label the largest font size among them.
+  // Gives every label the largest font size among them.
   void ResetSlotFontSize();
 
   int wonAmount() const { return _wonAmount; }
   bool isPlaying() const { return _isPlaying; }
   UIButton& playButton() const { return *_playButton; }
 
-  FWPlayMode playMode = FWPlayMode::free;  ///< Only handed on to `onSpinComplete`.
-  Event<int, FWPlayMode> onSpinStart;      ///< With the spin's cost. Raised by the machine around the wheel.
-  Event<int, FWPlayMode> onSpinComplete;   ///< Once for each spin, with the prize.
+  FWPlayMode playMode = FWPlayMode::free;  // Only handed on to `onSpinComplete`.
+  Event<int, FWPlayMode> onSpinStart;      // With the spin's cost. Raised by the machine around the wheel.
+  Event<int, FWPlayMode> onSpinComplete;   // Once for each spin, with the prize.
   Event<> onTickSoundPlay;
 
  private:

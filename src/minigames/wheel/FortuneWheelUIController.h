@@ -37,7 +37,7 @@ class FortuneWheelUIController final : public Component {
     UI::Color slotFontColor = UI::Color::White();
   };
 
-  /// Any may be absent.
+  // Any may be absent.
   struct Callbacks {
     std::function<void(const std::string& timeText)> onTickUpdate{};
     std::function<void(int prize, FWPlayMode mode)> onSpinComplete{};
@@ -46,10 +46,10 @@ class FortuneWheelUIController final : public Component {
     std::function<void()> onPlaySound{};
   };
 
-  /// Takes the first machine in `document`.
+  // Takes the first machine in `document`.
   FortuneWheelUIController(UI::Element& document, TimerElapsed& timer, Config config);
 
-  /// The wheel cannot be spun before this: nobody would pay its prize.
+  // The wheel cannot be spun before this: nobody would pay its prize.
   void Init(Seconds waitingTime, int paidSpinCost, int playerCoins, std::chrono::seconds cooldownTime,
             Callbacks callbacks, FWNeedlePos needlePos);
 

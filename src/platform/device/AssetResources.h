@@ -14,17 +14,17 @@ namespace Poker::Device {
 
 class AssetResources final : public UI::Resources {
  public:
-  /// Images are looked up under the game's assets.
+  // Images are looked up under the game's assets.
   AssetResources();
   explicit AssetResources(std::filesystem::path imageRoot);
 
   UI::LineMetrics Metrics(UI::Font font) override;
   float Advance(UI::Font font, char32_t previous, char32_t character) override;
-  /// A file that cannot be read is logged and counts as missing.
+  // A file that cannot be read is logged and counts as missing.
   std::optional<UI::ImageInfo> FindImage(std::string_view name) override;
 
   Typeface& typeface(UI::Font font) { return font.bold ? _bold : _regular; }
-  /// `id` must have come from `FindImage`.
+  // `id` must have come from `FindImage`.
   const ImageFile& image(UI::ImageId id) const { return _images.at(static_cast<std::size_t>(id) - 1); }
 
  private:

@@ -15,10 +15,10 @@ class BitmapCache {
  public:
   explicit BitmapCache(std::size_t budgetInBytes) : _budget(budgetInBytes) {}
 
-  /// The bitmap stored under `key`; `make` supplies it the first time.
+  // The bitmap stored under `key`; `make` supplies it the first time.
   std::shared_ptr<const Bitmap> Get(const std::string& key, const std::function<Bitmap()>& make);
 
-  /// Enforces the budget. What this frame drew always stays, or a crowded screen would rasterise on every frame.
+  // Enforces the budget. What this frame drew always stays, or a crowded screen would rasterise on every frame.
   void EndFrame();
 
   void SetBudget(std::size_t budgetInBytes) { _budget = budgetInBytes; }

@@ -7,7 +7,7 @@
 
 namespace Poker::Device {
 
-/// The result is `Application::systemServices` while it lives. It needs an open window.
+// The result is `Application::systemServices` while it lives. It needs an open window.
 std::unique_ptr<SystemServices> OpenDeviceSystem();
 
 }  // namespace Poker::Device

@@ -13,7 +13,7 @@
 
 namespace Poker::Device {
 
-/// The smallest upright rectangle round one or more points.
+// The smallest upright rectangle round one or more points.
 template <class Points, class Projection = std::identity>
 UI::Rect BoundsOf(const Points& points, Projection positionOf = {}) {
   UI::Vec2 low = std::invoke(positionOf, points.front());
@@ -28,22 +28,22 @@ UI::Rect BoundsOf(const Points& points, Projection positionOf = {}) {
 
 class FrameBuilder {
  public:
-  /// Starts `frame` afresh. Nothing is drawn outside `bounds`.
+  // Starts `frame` afresh. Nothing is drawn outside `bounds`.
   FrameBuilder(Frame& frame, const UI::Rect& bounds);
 
-  /// A clip with hard edges.
+  // A clip with hard edges.
   void PushClip(const UI::Rect& rect);
-  /// A clip that fades out between two convex outlines with the same number of points.
+  // A clip that fades out between two convex outlines with the same number of points.
   void PushClip(const Outline& inner, const Outline& outer);
   void PopClip();
 
-  /// Whether anything within `bounds` could be seen.
+  // Whether anything within `bounds` could be seen.
   bool IsVisible(const UI::Rect& bounds) const { return !_clips.back().bounds.Intersection(bounds).empty(); }
 
-  /// The texture of the triangles that follow.
+  // The texture of the triangles that follow.
   void SetTexture(std::shared_ptr<const Bitmap> texture) { _texture = std::move(texture); }
 
-  /// Positions are in pixels.
+  // Positions are in pixels.
   void AddTriangle(const UI::Vertex& a, const UI::Vertex& b, const UI::Vertex& c);
   void AddQuad(const UI::Vertex& a, const UI::Vertex& b, const UI::Vertex& c, const UI::Vertex& d);
 

@@ -11,17 +11,17 @@
 namespace Poker::Device {
 
 struct Glyph {
-  std::shared_ptr<const Bitmap> page;  ///< None for a character that leaves no ink.
-  UI::Rect box{};                      ///< In pixels, from the pen on the baseline.
-  UI::Rect source{};                   ///< In fractions of the page.
+  std::shared_ptr<const Bitmap> page;  // None for a character that leaves no ink.
+  UI::Rect box{};                      // In pixels, from the pen on the baseline.
+  UI::Rect source{};                   // In fractions of the page.
 };
 
 class GlyphAtlas {
  public:
-  /// The largest em size in pixels; larger text is magnified.
+  // The largest em size in pixels; larger text is magnified.
   static constexpr float kLargestSize = 256;
 
-  /// `size` and `phase` are those of `Typeface::Render`. The result is valid until the next call.
+  // `size` and `phase` are those of `Typeface::Render`. The result is valid until the next call.
   const Glyph& Get(Typeface& typeface, char32_t character, int size, int phase);
 
  private:

@@ -12,7 +12,7 @@ struct GradientTexture {
   GradientTexture(const UI::Gradient& gradient, const UI::Rect& box, BitmapCache& cache);
 
   std::shared_ptr<const Bitmap> bitmap;
-  UI::Transform toUv;  ///< From a point of the box to its place in the texture.
+  UI::Transform toUv;  // From a point of the box to its place in the texture.
 };
 
 }  // namespace Poker::Device

@@ -10,12 +10,12 @@ namespace Poker::Device {
 
 class ImageFile {
  public:
-  /// Reads the natural size. Throws when the file is malformed.
+  // Reads the natural size. Throws when the file is malformed.
   explicit ImageFile(std::filesystem::path file);
 
   UI::Vec2 size() const { return _size; }
 
-  /// The image `width` pixels wide, in its own proportions: the last row may be only partly covered.
+  // The image `width` pixels wide, in its own proportions: the last row may be only partly covered.
   Bitmap Rasterize(int width) const;
 
  private:

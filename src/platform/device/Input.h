@@ -11,7 +11,7 @@ class Panel;
 
 namespace Poker::Device {
 
-/// The relation between the window's own coordinates, which are coarser than pixels on a dense screen, and the panel's.
+// The relation between the window's own coordinates, which are coarser than pixels on a dense screen, and the panel's.
 struct WindowSpace {
   Viewport viewport;
   float pixelsPerPoint = 1;
@@ -21,10 +21,10 @@ struct WindowSpace {
   }
 };
 
-/// Ignores events that are not input. The first finger arrives as the mouse, and Escape is the back key.
+// Ignores events that are not input. The first finger arrives as the mouse, and Escape is the back key.
 void DeliverInput(const SDL_Event& event, const WindowSpace& space, UI::Panel& panel);
 
-/// Offers text input, and with it a phone's keyboard, exactly while a text field has the focus.
+// Offers text input, and with it a phone's keyboard, exactly while a text field has the focus.
 void OfferTextInput(const WindowSpace& space, const UI::Panel& panel);
 
 }  // namespace Poker::Device

@@ -7,7 +7,7 @@
 
 namespace Poker::Device {
 
-/// The result is `AudioOutput::current` while it lives. Null when there is no sound device: the game is then silent.
+// The result is `AudioOutput::current` while it lives. Null when there is no sound device: the game is then silent.
 std::unique_ptr<AudioOutput> OpenMixerAudio();
 
 }  // namespace Poker::Device

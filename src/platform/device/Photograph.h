@@ -10,8 +10,8 @@ class Panel;
 
 namespace Poker::Device {
 
-/// Lays `panel` out for a screen of that size and draws it, then gives it its own size back. No time passes. The panel
-/// must use `AssetResources`.
+// Lays `panel` out for a screen of that size and draws it, then gives it its own size back. No time passes. The panel
+// must use `AssetResources`.
 Bitmap Photograph(UI::Panel& panel, PixelSize screen);
 
 }  // namespace Poker::Device

@@ -16,10 +16,10 @@ class Presenter {
 
   virtual ~Presenter() = default;
 
-  /// The window's size in real pixels.
+  // The window's size in real pixels.
   virtual PixelSize size() const = 0;
   virtual void Present(const Frame& frame) = 0;
-  /// Forgets what the window and the GPU hold, after the system has discarded it.
+  // Forgets what the window and the GPU hold, after the system has discarded it.
   virtual void Invalidate() = 0;
 };
 

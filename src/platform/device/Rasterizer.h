@@ -6,7 +6,7 @@
 
 namespace Poker::Device {
 
-/// Repaints `area` of `target`, from the frame's background up.
+// Repaints `area` of `target`, from the frame's background up.
 void Rasterize(const Frame& frame, const UI::Rect& area, Bitmap& target);
 
 }  // namespace Poker::Device

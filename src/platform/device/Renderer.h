@@ -18,10 +18,10 @@ class Renderer {
  public:
   explicit Renderer(AssetResources& resources) : _resources(resources) {}
 
-  /// Replaces the contents of `frame`, reusing its storage.
+  // Replaces the contents of `frame`, reusing its storage.
   void Render(const UI::DrawList& list, const Viewport& viewport, Frame& frame);
 
-  /// The finished picture, with no window or GPU.
+  // The finished picture, with no window or GPU.
   Bitmap RenderToBitmap(const UI::DrawList& list, const Viewport& viewport);
 
  private:

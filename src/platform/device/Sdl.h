@@ -19,10 +19,10 @@ using Owned = std::unique_ptr<T, Destroyer<Destroy>>;
 
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
-/// `what` could not be done; SDL adds why.
+// `what` could not be done; SDL adds why.
 inline std::runtime_error SdlError(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
 
-/// Keeps one of SDL's subsystems running, if it can be started.
+// Keeps one of SDL's subsystems running, if it can be started.
 class Subsystem {
  public:
   explicit Subsystem(Uint32 flag) : _flag(flag), _running(SDL_InitSubSystem(flag) == 0) {}

@@ -27,10 +27,10 @@ class Viewport {
   }
 
   PixelSize screen() const { return _screen; }
-  /// The pixels that the canvas covers.
+  // The pixels that the canvas covers.
   const UI::Rect& area() const { return _area; }
   float pixelsPerUnit() const { return _area.width / kSmallestCanvas.x; }
-  /// In layout units.
+  // In layout units.
   UI::Vec2 canvasSize() const { return {kSmallestCanvas.x, _area.height / pixelsPerUnit()}; }
 
   UI::Transform toPixels() const { return {pixelsPerUnit(), 0, 0, pixelsPerUnit(), _area.x, _area.y}; }

@@ -21,21 +21,21 @@ class Window {
  public:
   static constexpr PixelSize kDefaultSize{450, 800};
 
-  /// Also supplies `Application::systemServices` and, where there is a sound device, `AudioOutput::current`. Throws
-  /// when no window can be opened.
+  // Also supplies `Application::systemServices` and, where there is a sound device, `AudioOutput::current`. Throws
+  // when no window can be opened.
   explicit Window(const std::string& title, PixelSize size = kDefaultSize);
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
-  /// Shuts the application down first, while its components can still reach the panel and the sound.
+  // Shuts the application down first, while its components can still reach the panel and the sound.
   ~Window();
 
   UI::Panel& panel();
 
-  /// Runs frames in real time until the window is closed or `Application::Quit` is called. Minimising the window pauses
-  /// the application.
+  // Runs frames in real time until the window is closed or `Application::Quit` is called. Minimising the window pauses
+  // the application.
   void Run();
 
-  /// One frame: takes the input, steps the frame loop by `elapsed`, and draws if the picture has changed.
+  // One frame: takes the input, steps the frame loop by `elapsed`, and draws if the picture has changed.
   void RunFrame(Duration elapsed);
 
  private:

@@ -10,7 +10,7 @@
 
 namespace Poker::UI {
 
-/// `T` is made from an `AssetText`, and may load other assets of this cache meanwhile.
+// `T` is made from an `AssetText`, and may load other assets of this cache meanwhile.
 template <class T>
 class AssetCache {
  public:

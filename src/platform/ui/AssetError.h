@@ -6,12 +6,12 @@
 
 namespace Poker::UI {
 
-/// Where something was written.
+// Where something was written.
 struct SourceLocation {
   std::string file{};
   int line = 0;
 
-  /// "file:line".
+  // "file:line".
   std::string ToString() const { return file + ":" + std::to_string(line); }
 };
 

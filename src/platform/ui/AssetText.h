@@ -14,7 +14,7 @@ class AssetText {
  public:
   AssetText(std::string text, std::string file);
 
-  /// Reads the asset `name` + `ending`. Throws `AssetError`, blaming `wantedAt`, when there is none.
+  // Reads the asset `name` + `ending`. Throws `AssetError`, blaming `wantedAt`, when there is none.
   static AssetText Read(std::string_view name, std::string_view ending, const SourceLocation& wantedAt);
 
   const std::string& text() const { return _text; }
@@ -27,7 +27,7 @@ class AssetText {
   std::vector<std::size_t> _lineBreaks;
 };
 
-/// Stands for a request that comes from code and not from another asset.
+// Stands for a request that comes from code and not from another asset.
 inline SourceLocation RequestedByCode() { return {"<code>", 0}; }
 
 }  // namespace Poker::UI

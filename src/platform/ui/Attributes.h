@@ -12,8 +12,8 @@
 
 namespace Poker::UI {
 
-/// Each getter answers `fallback` for an absent attribute and throws `AssetError` for a malformed one. An attribute
-/// that its element never asks for is an error too.
+// Each getter answers `fallback` for an absent attribute and throws `AssetError` for a malformed one. An attribute
+// that its element never asks for is an error too.
 class Attributes {
  public:
   using Pairs = std::vector<std::pair<std::string, std::string>>;
@@ -28,7 +28,7 @@ class Attributes {
   bool GetBool(std::string_view name, bool fallback) const;
   Color GetColor(std::string_view name, Color fallback) const;
 
-  /// `GetEnum("size", Size::Small, {{"Small", Size::Small}, {"Large", Size::Large}})`.
+  // `GetEnum("size", Size::Small, {{"Small", Size::Small}, {"Large", Size::Large}})`.
   template <class T>
   T GetEnum(std::string_view name, T fallback, std::initializer_list<std::pair<std::string_view, T>> choices) const {
     const std::string* text = Find(name);
@@ -41,7 +41,7 @@ class Attributes {
 
   const SourceLocation& where() const { return _where; }
 
-  /// Throws when an attribute has not been asked for.
+  // Throws when an attribute has not been asked for.
   void RequireAllRead() const;
 
  private:

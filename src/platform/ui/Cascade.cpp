@@ -26,13 +26,13 @@ void MarkAncestors(const Element& element) {
   }
 }
 
-/// The outermost sheets come first, so that nearer ones win a tie.
+// The outermost sheets come first, so that nearer ones win a tie.
 void CollectMatches(const Element& scope, const Element& element, std::vector<const Rule*>& matches) {
   if (scope.parent()) CollectMatches(*scope.parent(), element, matches);
   for (const auto& sheet : scope.state().sheets) sheet->CollectMatches(element, matches);
 }
 
-/// Answers whether other rules match than before.
+// Answers whether other rules match than before.
 bool Match(const PanelState& panel, Element& element) {
   std::vector<const Rule*> rules;
   panel.defaultSheet->CollectMatches(element, rules);

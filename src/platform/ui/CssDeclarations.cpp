@@ -50,7 +50,7 @@ T ParseKeyword(std::string_view text) {
   Expected(choices, text);
 }
 
-/// The properties that each name stands for: one for a plain property, several for a shorthand.
+// The properties that each name stands for: one for a plain property, several for a shorthand.
 const std::vector<Property>& PropertiesNamed(std::string_view name) {
   static const std::map<std::string_view, std::vector<Property>> kNames{
       {"inset", {Top, Right, Bottom, Left}},
@@ -129,7 +129,7 @@ Values ParseEach(const std::vector<Property>& properties, const Words& words) {
   return values;
 }
 
-/// "none" or "width [solid] [colour]".
+// "none" or "width [solid] [colour]".
 Values ParseBorder(const std::vector<Property>& properties, std::string_view text) {
   Words words = SplitCss(text == "none" ? "0" : text, ' ');
   std::erase(words, "solid");

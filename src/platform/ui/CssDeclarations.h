@@ -8,7 +8,7 @@
 
 namespace Poker::UI {
 
-/// Throws `CssError` for an unknown property or a malformed value.
+// Throws `CssError` for an unknown property or a malformed value.
 std::vector<PropertyValue> ParseDeclaration(std::string_view name, std::string_view value);
 
 }  // namespace Poker::UI

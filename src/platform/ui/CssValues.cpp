@@ -19,7 +19,7 @@ std::optional<float> NumberWithUnit(std::string_view text, std::string_view unit
   return TryParseNumber(text.substr(0, text.size() - unit.size()));
 }
 
-/// What stands between the parentheses of `name(...)`.
+// What stands between the parentheses of `name(...)`.
 std::optional<std::string_view> CallOf(std::string_view name, std::string_view text) {
   if (!text.starts_with(name) || !text.substr(name.size()).starts_with('(') || !text.ends_with(')')) {
     return std::nullopt;
@@ -62,7 +62,7 @@ float ParseDirection(std::string_view text) {
   return found == kCompass.end() ? Parse<float>(text) : 45.0F * static_cast<float>(found - kCompass.begin());
 }
 
-/// "[circle | ellipse] [radius [radius]] [at x y]".
+// "[circle | ellipse] [radius [radius]] [at x y]".
 void ParseRadialShape(std::string_view text, Gradient& gradient) {
   if (const std::size_t at = text.find("at "); at != std::string_view::npos) {
     gradient.center = Parse<Offset>(text.substr(at + 3)).Resolve({1, 1});

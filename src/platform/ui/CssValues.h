@@ -10,7 +10,7 @@
 
 namespace Poker::UI {
 
-/// A malformed declaration. Whoever knows where it was written turns it into an `AssetError`.
+// A malformed declaration. Whoever knows where it was written turns it into an `AssetError`.
 class CssError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -18,8 +18,8 @@ class CssError : public std::runtime_error {
 
 std::string_view Trim(std::string_view text);
 
-/// Splits at each `separator` outside parentheses and quotes, and drops empty pieces. A space stands for any white
-/// space.
+// Splits at each `separator` outside parentheses and quotes, and drops empty pieces. A space stands for any white
+// space.
 std::vector<std::string_view> SplitCss(std::string_view text, char separator);
 
 std::optional<float> TryParseNumber(std::string_view text);
@@ -45,7 +45,7 @@ T Parse(std::string_view text) {
   return value;
 }
 
-/// Spreads one to four words over top, right, bottom and left.
+// Spreads one to four words over top, right, bottom and left.
 std::vector<std::string_view> SpreadOverSides(std::string_view text);
 
 [[noreturn]] void Expected(std::string_view what, std::string_view found);

@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view kVarCall = "var(";
 
-/// The index of the parenthesis that closes the one just before `text`.
+// The index of the parenthesis that closes the one just before `text`.
 std::size_t FindClosing(std::string_view text) {
   int depth = 1;
   for (std::size_t i = 0; i < text.size(); ++i) {

@@ -11,24 +11,24 @@
 
 namespace Poker::UI {
 
-/// Custom properties by name ("--gold").
+// Custom properties by name ("--gold").
 using Variables = std::map<std::string, std::string, std::less<>>;
 
-/// The custom properties that a sheet knows when it is loaded.
+// The custom properties that a sheet knows when it is loaded.
 struct VariableScope {
-  Variables root;      ///< Those of `:root`.
-  Variables examples;  ///< The first value that an ordinary rule gives each name; lets its users be checked at load.
+  Variables root;      // Those of `:root`.
+  Variables examples;  // The first value that an ordinary rule gives each name; lets its users be checked at load.
 
   void Include(const VariableScope& other);
 };
 
-/// A value with a hole for each var().
+// A value with a hole for each var().
 class ValueTemplate {
  public:
-  /// Throws `CssError` for a variable that has neither a value in `scope` nor a fallback.
+  // Throws `CssError` for a variable that has neither a value in `scope` nor a fallback.
   ValueTemplate(std::string_view text, const VariableScope& scope);
 
-  /// The text with each hole filled from `variables` (which may be null), or else with what the sheet knew.
+  // The text with each hole filled from `variables` (which may be null), or else with what the sheet knew.
   std::string Fill(const Variables* variables) const;
   bool UsesAnyOf(const Variables& variables) const;
 
@@ -43,10 +43,10 @@ class ValueTemplate {
 
 class Declaration {
  public:
-  /// `text` is "property: value". Throws `CssError`, also for an image that is not among the assets.
+  // `text` is "property: value". Throws `CssError`, also for an image that is not among the assets.
   Declaration(std::string_view text, const VariableScope& scope, SourceLocation where);
 
-  /// The values for an element that `variables` (which may be null) reach.
+  // The values for an element that `variables` (which may be null) reach.
   const std::vector<PropertyValue>& Values(const Variables* variables) const;
 
  private:
@@ -57,11 +57,11 @@ class Declaration {
   mutable std::map<std::string, std::vector<PropertyValue>> _byText;
 };
 
-/// The values that "width: 80px; color: #fff" sets. Throws `AssetError`.
+// The values that "width: 80px; color: #fff" sets. Throws `AssetError`.
 std::vector<PropertyValue> ParseInlineStyle(std::string_view text, const VariableScope& scope,
                                             const SourceLocation& where);
 
-/// The two sides of "name: value". Throws `CssError`.
+// The two sides of "name: value". Throws `CssError`.
 std::pair<std::string_view, std::string_view> SplitDeclaration(std::string_view text);
 
 }  // namespace Poker::UI

@@ -27,7 +27,7 @@ Element::Children::iterator PlaceOf(const Element& element) {
   return std::ranges::find(element.parent()->state().children, &element, &std::unique_ptr<Element>::get);
 }
 
-/// A copy to walk while other code, which may change the tree, gets to run.
+// A copy to walk while other code, which may change the tree, gets to run.
 Handles Subtree(Element& top) {
   Handles elements{&top};
   top.FindIf([&](Element& element) {
@@ -73,7 +73,7 @@ Element& Adopt(Element& parent, std::size_t index, std::unique_ptr<Element> chil
   return added;
 }
 
-/// The element's handlers for `type`, as they are now.
+// The element's handlers for `type`, as they are now.
 void RunHandlers(const Handle<Element>& element, const void* type, ElementEvent& event) {
   std::vector<std::shared_ptr<EventHandler>> handlers;
   std::ranges::copy_if(element->state().handlers, std::back_inserter(handlers),

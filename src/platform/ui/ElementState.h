@@ -19,7 +19,7 @@ class StyleSheet;
 struct DeclarationBlock;
 
 struct EventHandler {
-  HandlerId id = HandlerId::None;  ///< None once it is removed.
+  HandlerId id = HandlerId::None;  // None once it is removed.
   const void* type = nullptr;
   std::function<void(ElementEvent&)> action;
 };
@@ -58,7 +58,7 @@ struct ElementState {
   Lifetime lifetime;
 };
 
-/// From the element's own coordinates to its parent's.
+// From the element's own coordinates to its parent's.
 Transform LocalTransform(const ElementState& state);
 
 }  // namespace Poker::UI

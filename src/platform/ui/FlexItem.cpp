@@ -20,8 +20,8 @@ float ResolveLimit(Length length, float whole) {
   return IsGiven(limit) ? limit : std::numeric_limits<float>::infinity();
 }
 
-/// Hands `spare` (negative to take away) to the items by `weight`. An item that meets a limit stays there, and the
-/// others share the rest. Returns what could not be handed out.
+// Hands `spare` (negative to take away) to the items by `weight`. An item that meets a limit stays there, and the
+// others share the rest. Returns what could not be handed out.
 template <class Weight>
 float Distribute(std::span<FlexItem> line, const Axis& main, float spare, Weight weight) {
   std::vector<FlexItem*> flexing;
@@ -52,8 +52,8 @@ float Distribute(std::span<FlexItem> line, const Axis& main, float spare, Weight
   return spare;
 }
 
-/// Items that grow give way first and those with a set size last, so that a long list or text does not squeeze the
-/// header or icon beside it.
+// Items that grow give way first and those with a set size last, so that a long list or text does not squeeze the
+// header or icon beside it.
 enum class Yielding { First, Second, Last };
 
 Yielding YieldingOf(const FlexItem& item, const Axis& main) {

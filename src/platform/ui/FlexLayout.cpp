@@ -19,7 +19,7 @@ constexpr std::size_t kMeasurementsKept = 8;
 Vec2 Measure(const FlexItem& item, const Space& space);
 void Place(const FlexItem& item, Vec2 position);
 
-/// What is left of `length` after `taken`; an open length stays open.
+// What is left of `length` after `taken`; an open length stays open.
 float Less(float length, float taken) { return IsGiven(length) ? std::max(0.0F, length - taken) : kOpen; }
 
 void SettleWidth(FlexItem& item, float room) {
@@ -34,7 +34,7 @@ void SettleHeight(FlexItem& item) {
   if (!IsGiven(item.size.y)) item.size.y = item.Clamp(kVertical, Measure(item, {item.size}).y);
 }
 
-/// Where the first of `count` items starts, and what is added between neighbours.
+// Where the first of `count` items starts, and what is added between neighbours.
 std::pair<float, float> Justified(Justify justify, float spare, std::size_t count) {
   const auto items = static_cast<float>(count);
   const float shared = std::max(spare, 0.0F);
@@ -55,7 +55,7 @@ std::pair<float, float> Justified(Justify justify, float spare, std::size_t coun
   return {0, 0};
 }
 
-/// Sizes the children of one element in a given space, and can then place them.
+// Sizes the children of one element in a given space, and can then place them.
 class Container {
  public:
   Container(Element& element, const Space& space)
@@ -77,7 +77,7 @@ class Container {
     for (Line& line : _lines) SizeLine(line);
   }
 
-  /// The size of the element when it hugs its content.
+  // The size of the element when it hugs its content.
   Vec2 NaturalSize() const {
     Vec2 content;
     for (const Line& line : _lines) content.*_main.size = std::max(content.*_main.size, LengthOf(line.items));
@@ -86,7 +86,7 @@ class Container {
     return {std::max(content.x, own.x) + kHorizontal.Sum(_insets), std::max(content.y, own.y) + kVertical.Sum(_insets)};
   }
 
-  /// Needs a space with both sides given.
+  // Needs a space with both sides given.
   void PlaceChildren() {
     const float spare = _inner.*_cross.size - TotalThickness();
     const bool stretchLines = !_wraps || (_style.alignContent == Align::Stretch && spare > 0);
@@ -233,7 +233,7 @@ class Container {
            item.OffsetIn(axis, between, start.isAuto() ? Align::FlexEnd : Align::FlexStart);
   }
 
-  /// Where `justify-content` puts a lone item.
+  // Where `justify-content` puts a lone item.
   Align MainAlignment() const {
     const Justify justify = _style.justifyContent;
     if (justify != Justify::FlexStart && justify != Justify::FlexEnd && justify != Justify::SpaceBetween) {
@@ -258,7 +258,7 @@ class Container {
   std::vector<Line> _lines;
 };
 
-/// Padding in percent changes with the parent's width, which the child's own record knows nothing of.
+// Padding in percent changes with the parent's width, which the child's own record knows nothing of.
 LayoutState& LayoutWithInsets(const FlexItem& item) {
   LayoutState& layout = item.element->state().layout;
   if (std::exchange(layout.insets, item.insets) != item.insets) {

@@ -10,7 +10,7 @@ namespace Poker::UI {
 
 constexpr float Radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180; }
 
-/// A point, an offset or a size.
+// A point, an offset or a size.
 struct Vec2 {
   float x = 0;
   float y = 0;
@@ -25,7 +25,7 @@ struct Vec2 {
   bool operator==(const Vec2&) const = default;
 };
 
-/// One length for each side of a box.
+// One length for each side of a box.
 struct Edges {
   float left = 0;
   float top = 0;
@@ -36,8 +36,8 @@ struct Edges {
   bool operator==(const Edges&) const = default;
 };
 
-/// One radius for each corner of a box. Each has a horizontal and a vertical part, so that half the size of an oblong
-/// box makes an ellipse. Radii too large for their box are scaled down together when it is drawn.
+// One radius for each corner of a box. Each has a horizontal and a vertical part, so that half the size of an oblong
+// box makes an ellipse. Radii too large for their box are scaled down together when it is drawn.
 struct CornerRadii {
   Vec2 topLeft{};
   Vec2 topRight{};
@@ -65,7 +65,7 @@ struct Rect {
   constexpr bool Contains(Vec2 point) const {
     return point.x >= x && point.x < right() && point.y >= y && point.y < bottom();
   }
-  /// Shrinks by `edges` (grows, where they are negative), never below an empty rectangle.
+  // Shrinks by `edges` (grows, where they are negative), never below an empty rectangle.
   constexpr Rect Inset(const Edges& edges) const {
     return {x + edges.left, y + edges.top, std::max(0.0F, width - edges.left - edges.right),
             std::max(0.0F, height - edges.top - edges.bottom)};
@@ -79,7 +79,7 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
-/// Maps (x, y) to (a x + c y + tx, b x + d y + ty).
+// Maps (x, y) to (a x + c y + tx, b x + d y + ty).
 struct Transform {
   float a = 1;
   float b = 0;
@@ -98,7 +98,7 @@ struct Transform {
 
   constexpr Vec2 Apply(Vec2 point) const { return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty}; }
 
-  /// The smallest upright rectangle that holds the image of `rect`.
+  // The smallest upright rectangle that holds the image of `rect`.
   constexpr Rect Bounds(const Rect& rect) const {
     const Vec2 origin = Apply(rect.position());
     const Vec2 across{a * rect.width, b * rect.width};
@@ -109,14 +109,14 @@ struct Transform {
             std::max(0.0F, across.y) + std::max(0.0F, down.y) - top};
   }
 
-  /// Nothing when the transform flattens the plane, as a scale of zero does.
+  // Nothing when the transform flattens the plane, as a scale of zero does.
   constexpr std::optional<Transform> Inverse() const {
     const float det = a * d - b * c;
     if (det == 0) return std::nullopt;
     return Transform{d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
   }
 
-  /// `outer * inner` applies `inner` first.
+  // `outer * inner` applies `inner` first.
   friend constexpr Transform operator*(const Transform& outer, const Transform& inner) {
     const Vec2 origin = outer.Apply({inner.tx, inner.ty});
     return {outer.a * inner.a + outer.c * inner.b,

@@ -11,11 +11,11 @@ namespace Poker::UI {
 
 class Element;
 
-/// Every property `x` of Style.h has `setX(value)`, which chains, and `x()`, which is empty while it is not set here:
-///
-///     card.style().setWidth(80).setHeight(Percent(50)).setScale({1, 0}).setBackgroundImage("Images/cards/back");
-///
-/// A value takes effect at once: it starts a transition if one covers the property at that moment.
+// Every property `x` of Style.h has `setX(value)`, which chains, and `x()`, which is empty while it is not set here:
+//
+//     card.style().setWidth(80).setHeight(Percent(50)).setScale({1, 0}).setBackgroundImage("Images/cards/back");
+//
+// A value takes effect at once: it starts a transition if one covers the property at that moment.
 class InlineStyle {
  public:
   explicit InlineStyle(Element& owner) : _owner(owner) {}
@@ -29,7 +29,7 @@ class InlineStyle {
 #undef POKER_UI_ACCESSORS
 
   InlineStyle& setSize(Length width, Length height);
-  /// Left, top, right and bottom.
+  // Left, top, right and bottom.
   InlineStyle& setInset(Length distance);
   InlineStyle& setMargin(const Edges& margins);
   InlineStyle& setPadding(const Edges& paddings);
@@ -37,9 +37,9 @@ class InlineStyle {
   InlineStyle& setBorderRadius(Length radius);
 
   InlineStyle& Set(Property property, StyleValue value);
-  /// Sets what CSS declarations say: "width: 80px; color: #fff". Throws `AssetError` when they are malformed.
+  // Sets what CSS declarations say: "width: 80px; color: #fff". Throws `AssetError` when they are malformed.
   InlineStyle& Set(std::string_view declarations);
-  /// Leaves the property to the style sheets again.
+  // Leaves the property to the style sheets again.
   InlineStyle& Unset(Property property);
 
   const std::vector<PropertyValue>& values() const { return _values; }

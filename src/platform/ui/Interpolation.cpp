@@ -34,7 +34,7 @@ Gradient Blend(Gradient from, const Gradient& to, float t) {
   return from;
 }
 
-/// The shorter list is filled up with clear shadows.
+// The shorter list is filled up with clear shadows.
 Shadows Blend(Shadows from, const Shadows& to, float t) {
   from.resize(std::max(from.size(), to.size()));
   for (std::size_t i = 0; i < from.size(); ++i) {

@@ -18,13 +18,13 @@ class Label : public Element {
   const std::string& text() const { return _text; }
   void setText(std::string text);
 
-  /// Whether tags in the text are obeyed (the default) or shown.
+  // Whether tags in the text are obeyed (the default) or shown.
   bool richText() const { return _richText; }
   void setRichText(bool richText);
 
-  /// The size of the text in the current font with no limit on its width; zero outside a panel.
+  // The size of the text in the current font with no limit on its width; zero outside a panel.
   Vec2 MeasureText();
-  /// The same for the width of its first `characters` characters.
+  // The same for the width of its first `characters` characters.
   float WidthOfFirst(std::size_t characters);
 
   void ApplyAttributes(const Attributes& attributes) override;

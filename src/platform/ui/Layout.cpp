@@ -28,7 +28,7 @@ std::map<std::string, ElementFactory>& Factories() {
   return factories;
 }
 
-/// A layout document with everything parsed and loaded that does not depend on the instance.
+// A layout document with everything parsed and loaded that does not depend on the instance.
 class Document {
  public:
   static std::shared_ptr<const Document> Load(std::string_view name, const SourceLocation& wantedAt) {

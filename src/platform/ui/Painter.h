@@ -7,13 +7,13 @@
 
 namespace Poker::UI {
 
-/// Takes shapes in the element's local coordinates: the origin is its top left corner and y points down.
+// Takes shapes in the element's local coordinates: the origin is its top left corner and y points down.
 class Painter {
  public:
   Painter(DrawList& list, Resources& resources, const Transform& transform, float opacity)
       : _list(list), _resources(resources), _transform(transform), _opacity(opacity) {}
 
-  /// A `MeshShape`, or any other shape of DrawList.h.
+  // A `MeshShape`, or any other shape of DrawList.h.
   void Draw(Shape shape) { _list.Add(std::move(shape), _transform, _opacity); }
 
   Resources& resources() const { return _resources; }

@@ -19,7 +19,7 @@ CornerRadii RadiiOf(const Style& style, Vec2 size) {
           radius(style.borderBottomLeftRadius)};
 }
 
-/// The radii of the same outline moved outward by `distance`; a sharp corner stays sharp.
+// The radii of the same outline moved outward by `distance`; a sharp corner stays sharp.
 CornerRadii Grown(const CornerRadii& radii, float distance) {
   const auto grow = [distance](Vec2 radius) {
     return radius == Vec2{} ? radius : Vec2{std::max(0.0F, radius.x + distance), std::max(0.0F, radius.y + distance)};

@@ -7,7 +7,7 @@ namespace Poker::UI {
 
 class Element;
 
-/// Appends the picture of `root` and its descendants, leaving out what lies outside `view`.
+// Appends the picture of `root` and its descendants, leaving out what lies outside `view`.
 void PaintTree(Element& root, const Rect& view, Resources& resources, DrawList& list);
 
 }  // namespace Poker::UI

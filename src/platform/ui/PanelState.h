@@ -17,8 +17,8 @@ class StyleSheet;
 struct PanelState {
   explicit PanelState(Resources& panelResources) : resources(panelResources) {}
 
-  /// Sends `event` to `target` during the next update. Style and layout never run handlers themselves, so the tree
-  /// holds still while they walk it.
+  // Sends `event` to `target` during the next update. Style and layout never run handlers themselves, so the tree
+  // holds still while they walk it.
   template <class E>
   void Post(Element& target, E event) {
     posted.emplace_back([handle = Handle<Element>(&target), event] {
@@ -26,7 +26,7 @@ struct PanelState {
     });
   }
 
-  /// Moves the focus to `field`, or nowhere.
+  // Moves the focus to `field`, or nowhere.
   void Focus(TextField* field);
 
   Resources& resources;

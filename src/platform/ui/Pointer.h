@@ -9,13 +9,13 @@
 
 namespace Poker::UI {
 
-/// The topmost element in `element`'s subtree that takes pointer events at `point`, given in its parent's coordinates.
+// The topmost element in `element`'s subtree that takes pointer events at `point`, given in its parent's coordinates.
 Element* HitTest(Element& element, Vec2 point);
 
-/// The element itself, or its nearest ancestor that is not disabled.
+// The element itself, or its nearest ancestor that is not disabled.
 Element* NearestEnabled(Element* element);
 
-/// Each `hit` is the element under the pointer, if any.
+// Each `hit` is the element under the pointer, if any.
 class Pointer {
  public:
   void Down(Element* hit, Vec2 position);
@@ -23,14 +23,14 @@ class Pointer {
   void Up(Element* hit, Vec2 position);
   void Cancel();
   bool isDown() const { return _down; }
-  /// Tells one press from the next.
+  // Tells one press from the next.
   std::uint64_t pressNumber() const { return _pressNumber; }
 
   Element* captor() const { return _captor.get(); }
   void Capture(Element& element);
   void Release() { _captor = {}; }
 
-  /// Turns the press into a drag of `element`: nothing looks pressed any more, and no click follows.
+  // Turns the press into a drag of `element`: nothing looks pressed any more, and no click follows.
   void TakeOver(Element& element);
 
  private:

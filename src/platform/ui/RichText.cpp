@@ -12,10 +12,10 @@ constexpr std::string_view kEscapedAmpersand = "&amp;";
 constexpr std::size_t kLongestTag = 32;
 constexpr float kLargestSize = 500;
 
-/// The tags that are open at some point of a text.
+// The tags that are open at some point of a text.
 class OpenTags {
  public:
-  /// `tag` is what stands between the angle brackets. False when it is not one of ours.
+  // `tag` is what stands between the angle brackets. False when it is not one of ours.
   bool Apply(std::string_view tag) {
     if (tag == "b" || tag == "/b") return Count(_bold, tag);
     if (tag == "u" || tag == "/u") return Count(_underline, tag);

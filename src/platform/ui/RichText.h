@@ -10,7 +10,7 @@
 
 namespace Poker::UI {
 
-/// What the tags around a piece of text change about the label's own style.
+// What the tags around a piece of text change about the label's own style.
 struct TextFormat {
   bool bold = false;
   bool underline = false;
@@ -25,13 +25,13 @@ struct TextSpan {
   TextFormat format{};
 };
 
-/// Splits at the tags. "&lt;" stands for "<" and "&amp;" for "&"; anything that is not a known tag stays text.
+// Splits at the tags. "&lt;" stands for "<" and "&amp;" for "&"; anything that is not a known tag stays text.
 std::vector<TextSpan> ParseRichText(std::string_view richText);
 
-/// Makes `text` show literally. Everything that a player wrote goes through here before it joins a rich text.
+// Makes `text` show literally. Everything that a player wrote goes through here before it joins a rich text.
 std::string EscapeRichText(std::string_view text);
 
-/// The characters that a rich text shows.
+// The characters that a rich text shows.
 std::string StripRichText(std::string_view richText);
 
 }  // namespace Poker::UI

@@ -12,7 +12,7 @@ namespace Poker::UI {
 
 enum class ScrollDirection : std::uint8_t { Vertical, Horizontal };
 
-/// Children added to it go into its content container.
+// Children added to it go into its content container.
 class ScrollView : public Element {
  public:
   ScrollView();
@@ -22,22 +22,22 @@ class ScrollView : public Element {
   ScrollDirection direction() const { return _direction; }
   void setDirection(ScrollDirection direction);
 
-  /// How far the content is scrolled: from 0 to `maxScrollOffset`, and beyond them while it is stretched.
+  // How far the content is scrolled: from 0 to `maxScrollOffset`, and beyond them while it is stretched.
   float scrollOffset() const { return _offset; }
-  /// Clamps to the range and stops a fling.
+  // Clamps to the range and stops a fling.
   void setScrollOffset(float offset);
   float maxScrollOffset() const;
 
-  /// Scrolls as little as brings `descendant` into view. While the view is not displayed this waits until it is.
+  // Scrolls as little as brings `descendant` into view. While the view is not displayed this waits until it is.
   void ScrollTo(Element& descendant);
 
-  /// Whether the content can be pulled past its ends, to spring back.
+  // Whether the content can be pulled past its ends, to spring back.
   bool elastic() const { return _elastic; }
   void setElastic(bool elastic) { _elastic = elastic; }
-  /// The share of a fling's speed that is left after one second.
+  // The share of a fling's speed that is left after one second.
   float decelerationRate() const { return _decelerationRate; }
   void setDecelerationRate(float rate) { _decelerationRate = rate; }
-  /// The time constant of the spring back, in seconds.
+  // The time constant of the spring back, in seconds.
   float elasticity() const { return _elasticity; }
   void setElasticity(float elasticity) { _elasticity = elasticity; }
 

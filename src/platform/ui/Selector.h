@@ -10,7 +10,7 @@ namespace Poker::UI {
 
 class Element;
 
-/// What one element must be: the part of a selector between two combinators.
+// What one element must be: the part of a selector between two combinators.
 struct Compound {
   std::string type{};
   std::string name{};
@@ -18,9 +18,9 @@ struct Compound {
   bool active = false;
   bool disabled = false;
   bool focused = false;
-  bool directChild = false;  ///< Of the element that the compound to the left matches.
+  bool directChild = false;  // Of the element that the compound to the left matches.
 
-  /// Whether it asks for a state that the pointer changes.
+  // Whether it asks for a state that the pointer changes.
   bool hasState() const { return active || focused; }
   bool MatchesIgnoringState(const Element& element) const;
   bool Matches(const Element& element) const;
@@ -28,12 +28,12 @@ struct Compound {
 
 class Selector {
  public:
-  /// Throws `CssError`.
+  // Throws `CssError`.
   explicit Selector(std::string_view text);
 
   bool Matches(const Element& element) const { return MatchesUpTo(_compounds.size() - 1, element); }
 
-  /// From left to right; the last one describes the element that is styled.
+  // From left to right; the last one describes the element that is styled.
   const std::vector<Compound>& compounds() const { return _compounds; }
   std::uint32_t specificity() const { return _specificity; }
 

@@ -5,28 +5,28 @@
 
 namespace Poker::UI {
 
-/// Sends `ChangeEvent<int>`.
+// Sends `ChangeEvent<int>`.
 class Slider : public Element {
  public:
   Slider();
 
   int value() const { return _value; }
-  /// Clamps to the range, and sends the change event when the value changes.
+  // Clamps to the range, and sends the change event when the value changes.
   void setValue(int value);
   void SetValueWithoutNotify(int value);
 
-  /// Moving an end of the range clamps the value as `setValue` does. While the ends are crossed the value is the low
-  /// one.
+  // Moving an end of the range clamps the value as `setValue` does. While the ends are crossed the value is the low
+  // one.
   int lowValue() const { return _lowValue; }
   void setLowValue(int lowValue);
   int highValue() const { return _highValue; }
   void setHighValue(int highValue);
 
-  /// With a page size above 0, a tap beside the thumb moves the value one page toward it and not all the way.
+  // With a page size above 0, a tap beside the thumb moves the value one page toward it and not all the way.
   int pageSize() const { return _pageSize; }
   void setPageSize(int pageSize) { _pageSize = pageSize; }
 
-  /// Where the middle of the thumb is at `value`, in the panel's coordinates.
+  // Where the middle of the thumb is at `value`, in the panel's coordinates.
   Vec2 PositionOf(int value) const;
 
   void ApplyAttributes(const Attributes& attributes) override;

@@ -90,28 +90,28 @@ enum class Property : std::uint8_t {
 #undef POKER_UI_ENUMERATOR
 };
 
-/// A value of any property.
+// A value of any property.
 using StyleValue =
     std::variant<float, Length, Offset, Vec2, Edges, Color, Gradient, std::string, Shadows, Transitions, Display,
                  Visibility, Overflow, PointerEvents, Position, FlexDirection, FlexWrap, Justify, Align, BackgroundSize,
                  FontWeight, TextAlign, VerticalAlign, WhiteSpace, TextOverflow, TextTransform>;
 
-/// `rotate` is in degrees, clockwise. An empty `backgroundImage` is none; an `aspectRatio` or `lineHeight` of 0 is
-/// automatic.
+// `rotate` is in degrees, clockwise. An empty `backgroundImage` is none; an `aspectRatio` or `lineHeight` of 0 is
+// automatic.
 struct Style {
 #define POKER_UI_FIELD(Name, field, css, Type, initial, effects) Type field = initial;
   POKER_UI_PROPERTIES(POKER_UI_FIELD)
 #undef POKER_UI_FIELD
 
   StyleValue Get(Property property) const;
-  /// `value` must hold the property's type.
+  // `value` must hold the property's type.
   void Set(Property property, const StyleValue& value);
 
   Edges borderWidths() const { return {borderLeftWidth, borderTopWidth, borderRightWidth, borderBottomWidth}; }
   Font font() const { return {fontSize, fontWeight == FontWeight::Bold}; }
 };
 
-/// One property with its value.
+// One property with its value.
 struct PropertyValue {
   Property property;
   StyleValue value;

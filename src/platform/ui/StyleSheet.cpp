@@ -19,7 +19,7 @@ struct RuleText {
 
 bool IsVariable(std::string_view declaration) { return declaration.starts_with("--"); }
 
-/// Cuts a sheet into its statements. Every piece is a view into one buffer, which is how an error finds its line.
+// Cuts a sheet into its statements. Every piece is a view into one buffer, which is how an error finds its line.
 class Reader {
  public:
   explicit Reader(const AssetText& source) : _source(source), _css(source.text()) {
@@ -36,7 +36,7 @@ class Reader {
     return _source.Locate(static_cast<std::size_t>(piece.data() - _css.data()));
   }
 
-  /// Runs `action` and blames `piece` for its errors.
+  // Runs `action` and blames `piece` for its errors.
   template <class Action>
   void At(std::string_view piece, Action action) const {
     try {
@@ -80,7 +80,7 @@ class Reader {
   std::vector<RuleText> _rules;
 };
 
-/// Reads the custom properties of `rule` into `variables`.
+// Reads the custom properties of `rule` into `variables`.
 void ReadVariables(const Reader& reader, const RuleText& rule, const VariableScope& scope, Variables& variables) {
   for (const std::string_view text : rule.declarations) {
     if (!IsVariable(text)) continue;
@@ -91,7 +91,7 @@ void ReadVariables(const Reader& reader, const RuleText& rule, const VariableSco
   }
 }
 
-/// Variables come first, so that a rule may use one that is declared further down.
+// Variables come first, so that a rule may use one that is declared further down.
 void ReadScope(const Reader& reader, VariableScope& scope) {
   for (const RuleText& rule : reader.rules()) {
     if (rule.selectors != ":root") continue;

@@ -13,7 +13,7 @@
 
 namespace Poker::UI {
 
-/// What stands between one pair of braces.
+// What stands between one pair of braces.
 struct DeclarationBlock {
   std::vector<Declaration> declarations;
   Variables variables;
@@ -26,16 +26,16 @@ struct Rule {
 
 class StyleSheet {
  public:
-  /// Reads the sheet `name` ("StyleSheets/Table") once and then keeps it. `wantedAt` is blamed when it is missing.
+  // Reads the sheet `name` ("StyleSheets/Table") once and then keeps it. `wantedAt` is blamed when it is missing.
   static std::shared_ptr<const StyleSheet> Load(std::string_view name, const SourceLocation& wantedAt);
 
-  /// Throws `AssetError`.
+  // Throws `AssetError`.
   explicit StyleSheet(const AssetText& source);
 
-  /// Appends the rules that match `element`, in the order they were written.
+  // Appends the rules that match `element`, in the order they were written.
   void CollectMatches(const Element& element, std::vector<const Rule*>& matches) const;
 
-  /// Whether any rule depends on `element` being pressed or focused.
+  // Whether any rule depends on `element` being pressed or focused.
   bool WatchesStateOf(const Element& element) const;
 
   const VariableScope& scope() const { return _scope; }

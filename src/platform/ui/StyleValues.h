@@ -11,7 +11,7 @@
 
 namespace Poker::UI {
 
-/// Layout units, a percentage, or left to the layout. A plain number converts to layout units.
+// Layout units, a percentage, or left to the layout. A plain number converts to layout units.
 struct Length {
   enum class Unit : std::uint8_t { Auto, Px, Percent };
 
@@ -23,7 +23,7 @@ struct Length {
   constexpr Length(float amount, Unit amountUnit) : value(amount), unit(amountUnit) {}
 
   constexpr bool isAuto() const { return unit == Unit::Auto; }
-  /// In layout units, a percentage being one of `whole`; `automatic` when the length is left to the layout.
+  // In layout units, a percentage being one of `whole`; `automatic` when the length is left to the layout.
   constexpr float Resolve(float whole, float automatic = 0) const {
     if (unit == Unit::Auto) return automatic;
     return unit == Unit::Px ? value : value * whole / 100;
@@ -35,7 +35,7 @@ inline constexpr Length kAuto{};
 constexpr Length Px(float value) { return {value, Length::Unit::Px}; }
 constexpr Length Percent(float value) { return {value, Length::Unit::Percent}; }
 
-/// An offset whose percentages refer to the element's own size.
+// An offset whose percentages refer to the element's own size.
 struct Offset {
   Length x{0};
   Length y{0};
@@ -75,7 +75,7 @@ struct Shadow {
 };
 using Shadows = std::vector<Shadow>;
 
-/// A cubic Bezier curve from (0, 0) to (1, 1) that turns elapsed time into progress. The default is linear.
+// A cubic Bezier curve from (0, 0) to (1, 1) that turns elapsed time into progress. The default is linear.
 struct TimingFunction {
   Vec2 first{0, 0};
   Vec2 second{1, 1};
@@ -86,7 +86,7 @@ struct TimingFunction {
 
 enum class Property : std::uint8_t;
 
-/// A set of style properties; a single property converts to one.
+// A set of style properties; a single property converts to one.
 class PropertySet {
  public:
   static constexpr std::size_t kCapacity = 128;
@@ -102,7 +102,7 @@ class PropertySet {
   std::bitset<kCapacity> _bits;
 };
 
-/// How changes of some properties are spread over time. It applies when `duration + delay` is above zero.
+// How changes of some properties are spread over time. It applies when `duration + delay` is above zero.
 struct Transition {
   PropertySet properties{};
   Seconds duration{};

@@ -11,7 +11,7 @@ namespace {
 
 constexpr auto kBlinkTime = 530ms;
 
-/// Line breaks and tabs become spaces; other control characters are dropped.
+// Line breaks and tabs become spaces; other control characters are dropped.
 std::u32string Printable(std::string_view text) {
   std::u32string characters;
   for (std::size_t position = 0; position < text.size();) {
@@ -125,7 +125,7 @@ void TextField::MoveCaret(std::size_t caret) {
   PlaceCaret();
 }
 
-/// Also scrolls the text: to keep the caret in view, or back to its start when nobody is typing.
+// Also scrolls the text: to keep the caret in view, or back to its start when nobody is typing.
 void TextField::PlaceCaret() {
   if (!panel()) return;
   const float caret = _text.WidthOfFirst(_caret);

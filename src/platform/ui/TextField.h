@@ -14,33 +14,33 @@ namespace Poker::UI {
 
 class Label;
 
-/// The keys that edit a text. Characters, typed or pasted, arrive as text.
+// The keys that edit a text. Characters, typed or pasted, arrive as text.
 enum class Key : std::uint8_t { Backspace, Delete, Left, Right, Home, End, Enter };
 
-/// Sends `ChangeEvent<std::string>` on every edit, `FocusInEvent`, `FocusOutEvent` and `SubmitEvent`.
+// Sends `ChangeEvent<std::string>` on every edit, `FocusInEvent`, `FocusOutEvent` and `SubmitEvent`.
 class TextField : public Element {
  public:
   TextField();
 
-  /// Valid UTF-8 without control characters, at most `maxLength` characters long.
+  // Valid UTF-8 without control characters, at most `maxLength` characters long.
   const std::string& value() const { return _value; }
   void setValue(std::string_view value);
   void SetValueWithoutNotify(std::string_view value);
 
-  /// Shown while the value is empty.
+  // Shown while the value is empty.
   const std::string& placeholder() const;
   void setPlaceholder(std::string placeholder);
 
-  /// In characters.
+  // In characters.
   int maxLength() const { return _maxLength; }
   void setMaxLength(int maxLength);
 
-  /// Has no effect outside a panel. While a field has the focus the device shows its on-screen keyboard.
+  // Has no effect outside a panel. While a field has the focus the device shows its on-screen keyboard.
   void Focus();
   void Blur();
   bool hasFocus() const;
 
-  /// Inserts at the caret.
+  // Inserts at the caret.
   void Type(std::string_view text);
   void Press(Key key);
 

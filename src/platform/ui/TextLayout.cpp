@@ -30,7 +30,7 @@ LineMetrics MetricsOf(Font font, const Style& style, Resources& resources) {
   return {natural.ascent + leading, natural.descent + leading};
 }
 
-/// The share of the spare room that comes before the text; both alignments list start, middle and end in that order.
+// The share of the spare room that comes before the text; both alignments list start, middle and end in that order.
 template <class Alignment>
 float ShareBefore(Alignment alignment) {
   return static_cast<float>(alignment) / 2;
@@ -83,7 +83,7 @@ std::vector<TextLayout::Line> TextLayout::BreakLines(float maxWidth) const {
   return lines;
 }
 
-/// Where the line from `begin` stops: at a line break, at the start of a word that does not fit, or at the end.
+// Where the line from `begin` stops: at a line break, at the start of a word that does not fit, or at the end.
 std::size_t TextLayout::FindBreak(std::size_t begin, float maxWidth) const {
   float width = 0;
   std::size_t wordStart = begin;

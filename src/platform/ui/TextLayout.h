@@ -14,14 +14,14 @@ namespace Poker::UI {
 
 class TextLayout {
  public:
-  /// Holds as long as the properties of `style` that shape text stay the same.
+  // Holds as long as the properties of `style` that shape text stay the same.
   TextLayout(const std::vector<TextSpan>& spans, const Style& style, Resources& resources);
 
-  /// An empty text is one line high. A short word is not broken, so the answer may be wider than `maxWidth`.
+  // An empty text is one line high. A short word is not broken, so the answer may be wider than `maxWidth`.
   Vec2 Measure(float maxWidth) const;
   float WidthOfFirst(std::size_t characters) const { return MakeLine(0, std::min(characters, _glyphs.size())).width; }
 
-  /// Draws into `box` with the alignment, colour and shadows of `style`.
+  // Draws into `box` with the alignment, colour and shadows of `style`.
   void Draw(const Rect& box, const Style& style, Painter& painter);
 
  private:
@@ -42,7 +42,7 @@ class TextLayout {
     LineMetrics metrics;
     bool shortened = false;  // An ellipsis follows, and is counted in the width.
   };
-  /// The glyphs of one line that share a face.
+  // The glyphs of one line that share a face.
   struct Run {
     std::string text;
     Vec2 origin;  // From the start of its line and the top of the text.

@@ -23,7 +23,7 @@ E EventAt(Duration time, Property property) {
   return event;
 }
 
-/// The last entry that names the property counts.
+// The last entry that names the property counts.
 const Transition* TransitionFor(const Style& style, Property property) {
   const auto found = std::find_if(style.transition.rbegin(), style.transition.rend(),
                                   [property](const Transition& entry) { return entry.properties.Contains(property); });
@@ -60,7 +60,7 @@ void PostEnd(PanelState& panel, Element& element, const RunningTransition& ended
   });
 }
 
-/// Answers whether the transition has ended.
+// Answers whether the transition has ended.
 bool Advance(PanelState& panel, Element& element, const RunningTransition& running) {
   if (Now() >= running.end) {
     Cascade::Commit(element, running.property, running.to);

@@ -17,11 +17,11 @@ namespace Poker {
 class FortuneWheelUIController;
 class SlotMachineUIController;
 
-/// The stored form of a time: "03/01/2026 18:30:05".
+// The stored form of a time: "03/01/2026 18:30:05".
 std::string FormatRewardTime(DateTime time);
 std::optional<DateTime> ParseRewardTime(std::string_view text);
 
-/// What is left at `now` of a cooldown that began at the stored time; nothing when that cannot be read.
+// What is left at `now` of a cooldown that began at the stored time; nothing when that cannot be read.
 std::chrono::seconds CooldownLeft(std::string_view storedTime, DateTime now, std::chrono::seconds cooldownTime);
 
 class RewardClocks final : public Component {
@@ -29,8 +29,8 @@ class RewardClocks final : public Component {
   RewardClocks(FortuneWheelUIController& fortuneWheelController, SlotMachineUIController& slotMachineController)
       : _fortuneWheelController(fortuneWheelController), _slotMachineController(slotMachineController) {}
 
-  /// For when the player is signed in and the remote configuration has arrived. A machine whose data cannot be read
-  /// stays off.
+  // For when the player is signed in and the remote configuration has arrived. A machine whose data cannot be read
+  // stays off.
   void StartClocks();
 
  private:
@@ -41,7 +41,7 @@ class RewardClocks final : public Component {
   void InitFortuneWheel(Seconds timeRemaining, int paidTurnCost, int coins, std::chrono::seconds cooldownTime);
   void InitSlots(Seconds timeRemaining, std::chrono::seconds cooldownTime, int spinsRemaining);
 
-  /// Tells `onMeasured` how long the cooldown stored under `key` still runs.
+  // Tells `onMeasured` how long the cooldown stored under `key` still runs.
   void MeasureCooldown(const CloudData& data, const char* key, std::function<void(Seconds timeLeft)> onMeasured) const;
   void StoreNow(const char* key) const;
 

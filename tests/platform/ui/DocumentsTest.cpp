@@ -27,7 +27,7 @@ auto FailsAs(const std::string& file, const BadInput& input) {
 
 class DocumentsTest : public UiFixture {
  public:
-  /// From now on the assets are those written by the test.
+  // From now on the assets are those written by the test.
   void WriteAsset(const std::string& file, std::string_view text) {
     Settings::Get().assetsDir = dataFolder.path();
     Files::WriteAtomically(dataFolder.path() / file, text);

@@ -21,7 +21,7 @@ MATCHER_P(IsAt, expected, "is at " + ::testing::PrintToString(expected)) {
 
 class UiFixture : public Testing::UiTest {
  public:
-  /// `xml` is the root element; `css` is attached to it.
+  // `xml` is the root element; `css` is attached to it.
   Element& Show(const std::string& xml, const std::string& css = {}) {
     auto element = InstantiateText("<Layout>" + xml + "</Layout>");
     element->AddStyleSheetText(css);
