@@ -25,7 +25,9 @@ httplib::Server::HandlerResponse Screen(const httplib::Request& request, httplib
   // Nothing here is served in parts, and the library throws outside any handler on ranges beyond the answer.
   const_cast<httplib::Request&>(request).ranges.clear();
 
-  const bool hasBody = request.method == "POST" || request.method == "PUT" || request.method == "PATCH";
+  // The library reads a body for "PRI" too, although nothing can be routed to it.
+  const bool hasBody =
+      request.method == "POST" || request.method == "PUT" || request.method == "PATCH" || request.method == "PRI";
   if (request.path.size() > kMaxPathBytes) {
     Write(ErrorReply(Status::UriTooLong, "The path is too long."), response);
   } else if (request.has_header("Transfer-Encoding") || (hasBody && !request.has_header("Content-Length"))) {

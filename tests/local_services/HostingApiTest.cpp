@@ -136,6 +136,10 @@ TEST_F(HostingApiTest, EveryRequestNeedsTheToken) {
   EXPECT_EQ(Net::Http::SendBlocking(request).status, 401);
 }
 
+TEST_F(HostingApiTest, ABodyOfUndeclaredLengthIsNotReadWhateverTheMethod) {
+  EXPECT_EQ(Send("PRI", "/v1/deploy").status, 411);
+}
+
 TEST_F(HostingApiTest, AServerDeletesItselfWithItsOwnTokenOnlyAndIsKilledIfItLingers) {
   const std::string other = DeployReady();
   SetServer(std::string("trap '' TERM; ") + kListens);
