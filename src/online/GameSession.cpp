@@ -14,11 +14,21 @@ constexpr Seconds kHeartbeatInterval = 1s;
 }  // namespace
 
 void GameSession::OnSpawn() {
+  _subscriptions +=
+      gameStarted.onValueChanged.Subscribe([](bool, bool started) { Log::Info("gameStarted: {}", started); });
   _controller.CacheGameSession(*this);
   isServer() ? InitServer() : InitClient();
 }
 
+void GameSession::OnDespawn() { Log::Info("GameSession despawned"); }
+
+void GameSession::OnGainedOwnership() { Log::Info("GameSession gained ownership"); }
+
+void GameSession::OnLostOwnership() { Log::Info("GameSession lost ownership"); }
+
 void GameSession::InitServer() {
+  _subscriptions +=
+      players.onValueChanged.Subscribe([this](auto&&...) { Log::Info("Listed players: {}", players.size()); });
   JoinedServerSuccessfullyServerRpc.Handle([this](Net::ClientId caller, const JoinRequest& request) {
     if (IsCaller(caller, request.playerID.str()) && request.clientID == caller) Register(request);
   });

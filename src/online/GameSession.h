@@ -113,6 +113,9 @@ class GameSession final : public SessionContract {
 
   // GameSession.cpp
   void OnSpawn() override;
+  void OnDespawn() override;
+  void OnGainedOwnership() override;
+  void OnLostOwnership() override;
   void InitServer();
   bool IsCaller(Net::ClientId caller, const std::string& account) const;
   bool IsCallersSeat(Net::ClientId caller, int seatId) const;

@@ -42,14 +42,17 @@ Task GameSession::DropOut(std::string account, bool duringGame) {
   }
   Network::Player& player = *FindPlayerObject(account);
   if (duringGame) co_return player.DisconnectedFromGame();
+  Log::Info("hostUserId: {}; playerId: {}", _controller.hostUserId, account);
   if (_controller.hostUserId == account) _controller.SwitchHostUser();
   player.DisconnectedFromGamePreGame();
 }
 
 void GameSession::OnRemoveThePlayer(std::string playerId) {
+  Log::Info("Removing player from server: {}", playerId);
+  for (const auto& [account, player] : _playerObjects) Log::Info("Player object: {}", account);
   const auto spawned = _spawnedPlayers.find(playerId);
   if (spawned == _spawnedPlayers.end()) return;
-  Log::Info("Removing player from server: {}", playerId);
+  Log::Info("Found the player object");
 
   const bool isHost = !IfGameAlreadyStarted() && _controller.hostUserId == playerId;
   // While the host is still listed, so that the next in the list takes over.

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "flow/GameManager.h"
+#include "foundation/EnumNames.h"
 #include "foundation/GameUtils.h"
 #include "online/GameSession.h"
 #include "online/NetworkPlayer.h"
@@ -118,8 +119,10 @@ void UpdateTableState(SessionContract& table, const Core::GameEventRow& row) {
 }  // namespace
 
 void GameSession::RaiseGameEvent(const Core::GameEventRow& row) {
+  Log::Info("Raise Game Event in NetworkController: {}", ExtensionUtils::convertToString(row.eventType).value_or("?"));
   UpdateNetworkGameState(row);
   TriggerGameEventClientRpc(row);
+  Log::Info("Completed Raise Game Event");
 }
 
 void GameSession::UpdateNetworkGameState(const Core::GameEventRow& row) {

@@ -23,9 +23,12 @@ void MatchMaker::ResetFlags() {
 void MatchMaker::ListenToEvents() {
   Net::NetworkManager& network = _controller.networkManager();
   _networkEvents.Clear();
+  _networkEvents += network.onServerStarted.Subscribe(this, &MatchMaker::OnServerStarted);
   _networkEvents += network.onClientDisconnected.Subscribe(this, &MatchMaker::OnClientDisconnectCallback);
   _networkEvents += network.onClientConnected.Subscribe(this, &MatchMaker::OnClientConnectedCallback);
 }
+
+void MatchMaker::OnServerStarted() { Log::Info("OnServerStarted"); }
 
 void MatchMaker::OnClientConnectedCallback(Net::ClientId clientID) {
   Log::Info("OnClientConnectedCallback {} {}", clientID, _controller.networkManager().isServer());
@@ -50,6 +53,8 @@ Task MatchMaker::ReconnectionRoutine() {
 Net::ApprovalResponse MatchMaker::ApprovalCheck(const Net::ApprovalRequest& request) const {
   const auto info =
       JSONHelper::TryDeSerializeJSON<GameInfo>(std::string(request.payload.begin(), request.payload.end()));
+  Log::Info("ConnectedClients {} clientId {} connectionData {}", _controller.guests().size(), request.clientId,
+            info ? info->userID : "");
   const GameSession* session = _controller.gameSession();
   const bool isListed = info && session != nullptr && session->IsListed(info->userID);
   if (isListed) Log::Info("Has the playerID already");

@@ -44,6 +44,7 @@ class MatchMaker final : public Component {
   void OnDisable() override { _networkEvents.Clear(); }
   void OnApplicationQuit() override { _gotAssignment = true; }
 
+  void OnServerStarted();
   void OnClientConnectedCallback(Net::ClientId clientID);
   void OnClientDisconnectCallback(Net::ClientId clientID);
   Task ReconnectionRoutine();

@@ -1,7 +1,10 @@
 // What the controller does in both roles.
 #include "online/NetworkController.h"
 
+#include <utility>
+
 #include "flow/AppShell.h"
+#include "foundation/GameUtils.h"
 #include "online/MatchMaker.h"
 #include "online/PrivateLobbyController.h"
 #include "platform/runtime/Log.h"
@@ -31,7 +34,11 @@ void NetworkController::ListenToConnections() {
 
 void NetworkController::OnClientConnectedCallback(Net::ClientId clientID) {
   Log::Info("On Client Connected {}", _networkManager.isServer());
-  if (_networkManager.isServer()) return Log::Info("OnClientConnectedCallback {} {}", clientID, _guests.size());
+  if (_networkManager.isServer()) {
+    Log::Info("OnClientConnectedCallback {} {}", clientID, _guests.size());
+    if (std::cmp_equal(_guests.size(), GameUtils::maxPlayers)) Log::Info("Starting Multiplayer in editor");
+    return;
+  }
   Log::Info("Connected LocalClientId to the server. {}", clientID);
   _connectedClientId = clientID;
 }
@@ -40,6 +47,7 @@ void NetworkController::OnClientDisconnectCallback(Net::ClientId clientID) {
   Log::Info("OnClientDisconnectCallback {}; networkManager.DisconnectReason: {}", clientID,
             _networkManager.disconnectReason());
   if (!_networkManager.isServer()) return OnServerLost();
+  Log::Info("Player detected Reason: {}", _networkManager.disconnectReason());
   if (_gameSession) _gameSession->OnPlayerDisconnected(clientID);
 }
 

@@ -80,6 +80,8 @@ class NetworkController final : public Singleton<NetworkController> {
   // Listens at `transport()` and spawns the session. False when the port cannot be had.
   Async<bool> StartAServer();
   const GuestList& guests() const { return _guests; }
+  // Ends once there is a session to decide connection requests by.
+  Async<void> ApproveConnectWhenReady();
   void PlayerReadyForGame(Net::ClientId ownerClientId) const;
   // Takes the account off the guest list and ends its connection.
   void Dismiss(const std::string& account, const std::string& reason);
@@ -113,6 +115,7 @@ class NetworkController final : public Singleton<NetworkController> {
   // NetworkControllerServer.cpp
   void ServerStarted();
   Net::ApprovalResponse ApprovalCheck(const Net::ApprovalRequest& request);
+  void LogRequest(Net::ClientId clientId, const GameInfo& info) const;
   void InitTable(const GameInfo& info);
   Net::ApprovalResponse Decide(const GameInfo& info, const Net::Bytes& secret) const;
   void ConsiderAsHost(const GameInfo& info);

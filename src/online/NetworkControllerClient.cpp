@@ -53,6 +53,7 @@ bool NetworkController::StartAClient(const GameInfo& gameInfo, const std::string
   const std::string json = JSONHelper::SerializeJSON(gameInfo);
   Log::Info("IPAddress: {}; Port: {}", ipAddress, port);
   Log::Info("Starting a client with the following json: {}", json);
+  Log::Info("toString value: {}", gameInfo.ToString());
   try {
     _networkManager.connectionSecret = SecretForServer(ipAddress, port);
   } catch (const std::exception& error) {

@@ -7,7 +7,9 @@
 #include "online/NetworkController.h"
 #include "online/Refusals.h"
 #include "online/hosting/HostingApi.h"
+#include "platform/net/Dns.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Settings.h"
 #include "platform/sdk/Backend.h"
 
 namespace Poker {
@@ -34,6 +36,21 @@ std::optional<GameInfo> ReadRequest(const Net::ApprovalRequest& request) {
   return info && IsPlayable(*info) ? info : std::nullopt;
 }
 
+// Wraps around to the first account after the last that has a player object, and for a host that is not listed.
+std::size_t PlaceAfter(const std::string& host, const std::vector<Net::Text64>& accounts, std::size_t objectCount) {
+  Log::Info("gameSession.playerObjects.Count: {}", objectCount);
+  for (std::size_t index = 0; index < accounts.size(); ++index) {
+    Log::Info("index: {}; p: {}; hostUserId: {}", index, accounts[index].str(), host);
+    if (accounts[index].str() != host) continue;
+    Log::Info("Found hostIndex: {}", index);
+    Log::Info("index + 1: {}; gameSession.players.Count: {}", index + 1, accounts.size());
+    const bool wraps = index + 1 >= std::min(objectCount, accounts.size());
+    Log::Info("{}", wraps ? "inside if" : "else");
+    return wraps ? 0 : index + 1;
+  }
+  return 0;
+}
+
 Async<void> InitializeServices(Sdk::Backend& backend) {
   const Completion<> done;
   backend.Initialize({.environment = GameUtils::isDebugMode ? "development" : "production"}, [done](const auto& error) {
@@ -48,6 +65,9 @@ Async<void> InitializeServices(Sdk::Backend& backend) {
 Async<bool> NetworkController::StartAServer() {
   Log::Info("Server Version Number: v10.2");
   co_await InitializeServices(_backend);
+  Log::Info("Set Server Config To LocalHost");
+  // The look-up blocks, and serves only the log.
+  if (Settings::Get().log) Log::Info("Local Ip Address: {}", Net::GetLocalIPAddress());
 
   _networkManager.approvalCallback = [this](const auto& request) { return ApprovalCheck(request); };
   ListenToConnections();
@@ -56,6 +76,7 @@ Async<bool> NetworkController::StartAServer() {
   if (!started) co_return false;
 
   _networkManager.Spawn(std::make_unique<GameSession>(*this));
+  Log::Info("Spawned the game session");
   ServerStarted();
   co_return true;
 }
@@ -68,12 +89,21 @@ void NetworkController::PlayerReadyForGame(Net::ClientId ownerClientId) const {
   Log::Info("new player ready for game: {}", ownerClientId);
 }
 
+Async<void> NetworkController::ApproveConnectWhenReady() {
+  while (!_gameSession) {
+    Log::Info("Game session is still null? :{}", !_gameSession);
+    co_await Delay(1s, lifetime());
+  }
+}
+
 Net::ApprovalResponse NetworkController::ApprovalCheck(const Net::ApprovalRequest& request) {
   Log::Info("Got a connection, please approve it.: {}", request.clientId);
   const auto info = ReadRequest(request);
+  Log::Info("gameInfo == null: {}", !info);
   if (!info || !_gameSession) return {.reason = Refusals::kUnplayableRequest};
   Log::Info("Json: {}", JSONHelper::SerializeJSON(*info));
   if (!std::exchange(_initTable, true)) InitTable(*info);
+  LogRequest(request.clientId, *info);
 
   const Net::ApprovalResponse response = Decide(*info, request.secret);
   if (!response.approved) {
@@ -87,6 +117,13 @@ Net::ApprovalResponse NetworkController::ApprovalCheck(const Net::ApprovalReques
   _guests.Admit(info->userID, request.secret, request.clientId);
   if (!_gameSession->IfGameAlreadyStarted()) ConsiderAsHost(*info);
   return response;
+}
+
+void NetworkController::LogRequest(Net::ClientId clientId, const GameInfo& info) const {
+  Log::Info("gameSession.gameStarted.Value: flag {}", _gameSession->IfGameAlreadyStarted());
+  Log::Info("ConnectedClients {} clientId {} connectionData {}", _guests.size(), clientId, info.userID);
+  Log::Info("Checking if it was a reconnection: {}", _gameSession->IsListed(info.userID));
+  for (const Net::Text64& account : _gameSession->players.value()) Log::Info("PinGameSession: {}", account.str());
 }
 
 void NetworkController::InitTable(const GameInfo& info) {
@@ -134,15 +171,20 @@ void NetworkController::ConsiderAsHost(const GameInfo& info) {
 
 void NetworkController::SwitchHostUser() {
   Log::Info("SwitchHostUser; hostUserId: {}", hostUserId);
-  if (!_gameSession || _gameSession->players.empty()) return;
+  if (!_gameSession) return;
   const std::vector<Net::Text64>& accounts = _gameSession->players.value();
   const std::size_t objectCount = _gameSession->playerObjects().size();
-  if (!hostUserId.empty() && objectCount == 0) return Log::Info("No Host to switch over to.");
+  if (hostUserId.empty()) {
+    Log::Info("string.IsNullOrEmpty(hostUserId): {}", hostUserId.empty());
+    Log::Info("gameSession.players.Count: {}", accounts.size());
+  } else if (objectCount == 0) {
+    return Log::Info("No Host to switch over to.");
+  }
+  if (accounts.empty()) return;
 
-  // A host that is not listed, or none at all, is found at the end and so wraps around to the first account.
-  const auto next =
-      static_cast<std::size_t>(std::ranges::find(accounts, hostUserId, &Net::Text64::str) - accounts.begin()) + 1;
-  hostUserId = accounts[next < objectCount ? next : 0].str();
+  const std::string successor = accounts[hostUserId.empty() ? 0 : PlaceAfter(hostUserId, accounts, objectCount)].str();
+  Log::Info("Host was: {}; is now: {}", hostUserId, successor);
+  hostUserId = successor;
 }
 
 void NetworkController::Dismiss(const std::string& account, const std::string& reason) {

@@ -18,7 +18,10 @@ constexpr Seconds kHandBackDelay = 2s;
 }  // namespace
 
 void Player::OnSpawn() {
-  Log::Info("OnNetworkSpawn IsServer {} IsLocalPlayer {} IsOwner {}", isServer(), isLocalPlayer(), isOwner());
+  Log::Info("OnNetworkSpawn IsServer {} IsClient {} IsLocalPlayer {} NetworkObjectId {} IsOwnedByServer {} IsOwner {}",
+            isServer(), !isServer(), isLocalPlayer(), objectId(), ownerClientId() == Net::kServerId, isOwner());
+  Log::Info("Player spawned: IsServer {} IsClient {} IsLocalPlayer {} NetworkObjectId {}", isServer(), !isServer(),
+            isLocalPlayer(), objectId());
   SendTimeBackToClientClientRpc.Handle(
       [](int time) { Log::Info("SendTimeBackToClientClientRpc Client should get this {}", time); });
   if (isServer()) {
@@ -40,13 +43,46 @@ void Player::SpawnAsOwnPlayer() {
   handCoins.Set(GameUtils::tableRule.buyIn);
   isReadyForGame.Set(true);
   playerId.Set(Net::Text64(_controller.GetAuthenticationID()));
+  WatchNameAndAvatar();
   _controller.CacheLocalPlayer(*this);
 }
 
 void Player::SpawnAsRemotePlayer() {
   Log::Info("Cache Remote Player");
+  WatchNameAndAvatar();
   if (!playerId.value().empty()) return _controller.CacheRemotePlayer(*this);
   _subscriptions += playerId.onValueChanged.Subscribe([this](auto&&...) { _controller.CacheRemotePlayer(*this); });
+}
+
+void Player::WatchNameAndAvatar() {
+  _subscriptions += playerName.onValueChanged.Subscribe(this, &Player::OnPlayerNameChanged);
+  _subscriptions += playerAvatarId.onValueChanged.Subscribe(this, &Player::OnPlayerAvatarIdChanged);
+}
+
+void Player::OnPlayerNameChanged(const Net::Text64& previousValue, const Net::Text64& newValue) {
+  Log::Info("OnPlayerNameChanged> previousValue: {}; newValue: {}", previousValue.str(), newValue.str());
+  playerNameSet ? Log::Info("playerNameSet: {}", playerNameSet) : NoteFirstChange(playerNameSet);
+}
+
+void Player::OnPlayerAvatarIdChanged(int previousValue, int newValue) {
+  Log::Info("OnPlayerAvatarIdChanged> previousValue: {}; newValue: {}", previousValue, newValue);
+  playerAvataridSet ? Log::Info("playerAvataridSet: {}", playerAvataridSet) : NoteFirstChange(playerAvataridSet);
+}
+
+void Player::NoteFirstChange(bool& isSet) {
+  isSet = true;
+  if (const auto waiting = std::exchange(WaitForNameAndAvaterToBeSet, nullptr)) waiting();
+}
+
+void Player::OnSeatIdChanged() {
+  if (!playerNameSet || !playerAvataridSet) {
+    WaitForNameAndAvaterToBeSet = [this] { OnSeatIdChanged(); };
+  } else if (isLocalPlayer()) {
+    GameManager::instance->AssignLocalSeat(seatId.value() + 1);
+  } else {
+    GameManager::instance->AssignRemoteSeat(seatId.value(), playerName.value().str(), playerAvatarId.value(),
+                                            handAmount.value(), playerId.value().str());
+  }
 }
 
 void Player::SpawnOnServer() {
@@ -120,7 +156,10 @@ void Player::DisconnectedFromGame() {
 void Player::DisconnectedFromGamePreGame() {
   Log::Info("DisconnectedFromGamePreGame");
   if (std::exchange(_isLeavingBeforeTheStart, true)) return;
-  CallAfter(kSeatKeptBeforeStart, lifetime(), [this] { _controller.gameSession()->OnRemoveThePlayer(_account); });
+  CallAfter(kSeatKeptBeforeStart, lifetime(), [this] {
+    Log::Info("Removing {}, who left before the start", _account);
+    _controller.gameSession()->OnRemoveThePlayer(_account);
+  });
 }
 
 void Player::StopRemovingThePlayer() {

@@ -2,6 +2,7 @@
 // and bets through it. It outlives its owner's connection: getting it back is how a client knows it has reconnected.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "foundation/GameUtils.h"
@@ -27,6 +28,16 @@ class Player final : public PlayerContract {
   void OnFolded() { OnFoldedServerRpc(); }
   void OnAllIn() { OnAllInServerRpc(); }
 
+  // ---- Any client
+
+  // Hands this object's seat to the game flow controller, as soon as name and avatar have arrived. Not subscribed to
+  // `seatId`: a table learns its seats from the session's messages.
+  void OnSeatIdChanged();
+
+  // Whether each has changed at least once in this process.
+  bool playerNameSet = false;
+  bool playerAvataridSet = false;
+
   // ---- The server
 
   // The account that the owner was approved with. Unlike `playerId`, it is known from the spawn on.
@@ -49,12 +60,17 @@ class Player final : public PlayerContract {
   void SpawnAsOwnPlayer();
   void SpawnAsRemotePlayer();
   void SpawnOnServer();
+  void WatchNameAndAvatar();
+  void OnPlayerNameChanged(const Net::Text64& previousValue, const Net::Text64& newValue);
+  void OnPlayerAvatarIdChanged(int previousValue, int newValue);
+  void NoteFirstChange(bool& isSet);
   void Bet(GameUtils::ActionStates action, int raiseAmount = 0) const;
   Task CountdownToCompleteRemoval();
 
   NetworkController& _controller;
   std::string _account;
   bool _isLeavingBeforeTheStart = false;
+  std::function<void()> WaitForNameAndAvaterToBeSet;
   CancellationSource _countDownToRemoval;
   CancellationSource _handBack;
   Subscriptions _subscriptions;

@@ -15,6 +15,8 @@ void PrivateLobbyController::Init(std::function<void(bool)> callback) {
   Log::Info("PrivateLobbyController init isDebugMode: {} initializedAndSignedIn {}", GameUtils::isDebugMode,
             initializedAndSignedIn());
   if (initializedAndSignedIn()) return callback(true);
+  Log::Info("PrivateLobbyController init");
+  Log::Info("PrivateLobbyController init isDebugMode:: {}", GameUtils::isDebugMode);
 
   const auto onSignedIn = lifetime().Guard([this, callback](const Sdk::BackendResult<std::string>& result) {
     if (result.error) return callback(false);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "foundation/GameModes.h"
@@ -20,8 +21,12 @@ class EdgegapMatchmaker final : public Component {
   // Sends the request even when no ticket is held. Nothing depends on the answer.
   void OnDeleteTicket();
 
+  // The host's first address; nothing when it is unknown. Blocks.
+  static std::optional<std::string> DoNslookup(const std::string& hostName);
+
  private:
-  void OnDestroy() override { OnDeleteTicket(); }
+  void OnCreate() override;
+  void OnDestroy() override;
 
   MatchmakerUtility _matchMaker;
   std::string _ticketId;

@@ -78,6 +78,7 @@ void EdgegapServerManager::OnDestroy() {
 }
 
 void EdgegapServerManager::OnCancelToken() {
+  Log::Info("Cancel Polling");
   _callback = nullptr;
   _cancelToken.Reset();
 }
@@ -162,6 +163,7 @@ Task EdgegapServerManager::CreateSession(std::string requestId) {
   if (visit.isCancelled()) {
     HostingApi::DeleteSession(id);
   } else if (!id.empty()) {
+    Log::Info("Create A Session successfully! output: {}", response.body);
     SetSessionId(id);
   } else if (response.status == 0 || response.succeeded()) {
     LeaveForFailure(response.succeeded() ? "The session answer names no session" : response.error);

@@ -31,6 +31,7 @@ Callback OrNothing(Callback callback) {
 
 // A code also finds the random table that has those digits.
 bool IsSameRoomCode(const Table& table, const std::string& roomCode) {
+  Log::Info("tagValue: {} roomCode {}", table.ToString(), roomCode);
   return table.roomCode == roomCode || (table.roomCode == kAnyRandomTable && table.onlineRoomCode == roomCode);
 }
 
@@ -41,6 +42,12 @@ bool IsSameOnlineRoom(const Table& table) {
 bool CanJoin(const Deployment& server, const std::string& roomCode) {
   return server.status == Deployment::Status::Ready && server.table && IsSameRoomCode(*server.table, roomCode) &&
          Link::Parse(server.link) && server.socketsUsage < (GameUtils::IsSitAndGo() ? kSitAndGoSeatLimit : kSeatLimit);
+}
+
+const char* StatusName(Deployment::Status status) {
+  if (status == Deployment::Status::Ready) return "Status.READY";
+  if (status == Deployment::Status::Deploying) return "Status.DEPLOYING";
+  return status == Deployment::Status::Error ? "Status.ERROR" : "other";
 }
 
 TableRule GetRoomProperties(const Table& table) {
@@ -57,27 +64,28 @@ bool CheckCoins() {
   return false;
 }
 
-// The host's first address. Blocks.
-std::optional<std::string> DoNslookup(const std::string& hostName) {
-  const std::vector<std::string> addresses = Net::ResolveHost(hostName);
-  if (addresses.empty()) {
-    Log::Error("Error performing DNS lookup: {}", hostName);
-    return std::nullopt;
-  }
-  Log::Info("IP addresses for {}: {}", hostName, addresses.front());
-  return addresses.front();
-}
-
 // Empty when the request is refused. The awaiting coroutine ends when no answer comes.
 Async<std::optional<Deployment>> CheckDeploymentStatusDetailsAsync(const std::string& requestId) {
   const Completion<std::optional<Deployment>> details;
   EdgegapServerManager::instance->CheckDeploymentStatus(requestId, [details](bool success, const std::string& body) {
+    Log::Info("(success, currentStatus): success{}, currentStatus:{}", success, body);
     details.Resolve(success ? Deployment::FromStatusAnswer(body) : std::nullopt);
   });
   return details.async();
 }
 
 }  // namespace
+
+std::optional<std::string> HalvernMatchmaker::DoNslookup(const std::string& hostName) {
+  const std::vector<std::string> addresses = Net::ResolveHost(hostName);
+  if (addresses.empty()) {
+    Log::Error("Error performing DNS lookup: {}", hostName);
+    return std::nullopt;
+  }
+  Log::Info("IP addresses for {}:", hostName);
+  for (const std::string& address : addresses) Log::Info("{}", address);
+  return addresses.front();
+}
 
 void HalvernMatchmaker::OnCreate() { sceneObject().KeepAcrossScenes(); }
 
@@ -127,8 +135,10 @@ Task HalvernMatchmaker::FindOrCreateDeployment(Search search) {
     co_return search.onFound(false);
   }
 
+  Log::Info("FindOrCreateDeployment output:{}", response.body);
   std::vector<std::string> deploying;
   for (const Deployment& server : *servers) {
+    Log::Info("serverStats: {}", StatusName(server.status));
     if (CheckAndHandleReadyServer(search, server)) co_return;
     if (server.status == Deployment::Status::Deploying && server.table) deploying.push_back(server.requestId);
   }
@@ -219,6 +229,11 @@ void HalvernMatchmaker::Connect(const std::string& requestId, const std::string&
   if (!MainThreadDispatcher::Exists()) return;
   const std::function<void()> connect = _cancellationToken.Guard([=] {
     const std::optional<Link> server = Link::Parse(link);
+    Log::Info("ipaddress: {}", link);
+    if (server) {
+      Log::Info("data[0]: {}", server->host);
+      Log::Info("data[1]: {}", server->port);
+    }
     const std::optional<std::string> address = server ? DoNslookup(server->host) : std::nullopt;
     if (!address) return onUnreachable();
     EdgegapServerManager::instance->CreateSession(requestId);

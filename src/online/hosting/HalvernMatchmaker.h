@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ class HalvernMatchmaker final : public Singleton<HalvernMatchmaker> {
 
   // Gives up the search at whatever step it is. One that waits for deploying servers reports false.
   void Disconnect();
+
+  // The host's first address; nothing when it is unknown. Blocks.
+  static std::optional<std::string> DoNslookup(const std::string& hostName);
 
  private:
   struct Search {

@@ -43,8 +43,27 @@ std::string TicketBody(bool isPrivate, const std::string& digits, RuleMode ruleM
   return JSONHelper::Write(ticket);
 }
 
-Async<std::optional<TicketData>> ReadTicket(Async<Net::HttpResponse> request) {
+void LogCreation(const Net::HttpResponse& response) {
+  if (response.succeeded()) return Log::Info("Result: {}", response.body);
+  if (response.status == 0) return Log::Error("Found an exception while creating a ticket!: {}", response.error);
+  Log::Info("ResponseData: StatusCode {}; Content {}", response.status, response.body);
+}
+
+void LogReading(const Net::HttpResponse& response) {
+  if (!response.succeeded()) return Log::Info("Failed: ResponseStatus: {}", response.status);
+  Log::Info("Ticket Data Success Status Code");
+  Log::Info("Result For GetTicket: {}", response.body);
+}
+
+void LogDeletion(const Net::HttpResponse& response) {
+  if (!response.succeeded()) return Log::Info("Failed to delete ticket");
+  Log::Info("Deleted Ticket");
+  Log::Info("Deleted ticket successfully: {}", response.body);
+}
+
+Async<std::optional<TicketData>> ReadTicket(Async<Net::HttpResponse> request, void (*log)(const Net::HttpResponse&)) {
   const Net::HttpResponse response = co_await request;
+  log(response);
   const Json answer = ParseAnswer(response.body);
   if (!response.succeeded() || !answer.contains("data")) co_return std::nullopt;
   TicketData ticket{.Id = TextAt(answer, "/data/ticket_id")};
@@ -64,18 +83,28 @@ Async<std::string> MatchmakerUtility::CreateTicket(GameMode gameMode, int roomCo
     Log::Error("Found an exception while creating a ticket!: {} is no room code", roomCode);
     co_return "";
   }
-  const auto creation = ReadTicket(Send("POST", "/v1/tickets", TicketBody(_isPrivate, digits, ruleMode, smallBlind)));
+  Log::Info(
+      "gameMode: {}; ruleModeValue: {}; roomCode: {} digits[0]: {}; digits[1]: {}; digits[2]: {}; digits[3]: {}; "
+      "lastDigitsModified: {}",
+      _isPrivate ? "private" : "onlinerandom", SelectorOf(ruleMode), roomCode, digits[0], digits[1], digits[2],
+      digits[3], std::stoi(digits.substr(2, 2)));
+  const std::string body = TicketBody(_isPrivate, digits, ruleMode, smallBlind);
+  Log::Info("Json Converted: {}", body);
+  Log::Info("PostData: contentString {}", body);
+  const auto creation = ReadTicket(Send("POST", "/v1/tickets", body), LogCreation);
   const std::optional<TicketData> ticket = co_await creation;
   co_return ticket ? ticket->Id : std::string();
 }
 
 Async<std::optional<TicketData>> MatchmakerUtility::GetTicket(const std::string& ticketId) const {
-  return ReadTicket(Send("GET", PathOf(ticketId)));
+  return ReadTicket(Send("GET", PathOf(ticketId)), LogReading);
 }
 
 Async<std::optional<TicketData>> MatchmakerUtility::DeleteTicket(const std::string& ticketId) const {
-  return ReadTicket(Send("DELETE", PathOf(ticketId)));
+  return ReadTicket(Send("DELETE", PathOf(ticketId)), LogDeletion);
 }
+
+Async<std::string> MatchmakerUtility::ReadStringContentAsync(Net::HttpRequest request) { co_return request.body; }
 
 Async<Net::HttpResponse> MatchmakerUtility::Send(std::string method, const std::string& path, std::string body) const {
   const Settings& settings = Settings::Get();

@@ -27,6 +27,9 @@ class MatchmakerUtility {
   Async<std::optional<TicketData>> GetTicket(const std::string& ticketId) const;
   Async<std::optional<TicketData>> DeleteTicket(const std::string& ticketId) const;
 
+  // The text of a request's body.
+  static Async<std::string> ReadStringContentAsync(Net::HttpRequest request);
+
  private:
   Async<Net::HttpResponse> Send(std::string method, const std::string& path, std::string body = {}) const;
 

@@ -78,6 +78,8 @@ class NetworkManager {
   // On the server for each approved client that goes. On a client when it is refused, dismissed or loses the server;
   // it has shut down by then.
   Event<ClientId> onClientDisconnected;
+  // The server listens.
+  Event<> onServerStarted;
   // Client: what the server said when it last ended the connection; empty when it said nothing.
   const std::string& disconnectReason() const { return _disconnectReason; }
 

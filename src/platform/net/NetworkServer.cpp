@@ -22,7 +22,9 @@ bool NetworkManager::StartServer() {
   if (_transport) return false;
   _transport = Transport::Listen(endpoint, kMaxConnections);
   _isServer = true;
-  return _transport != nullptr;
+  if (!_transport) return false;
+  onServerStarted.Raise();
+  return true;
 }
 
 void NetworkManager::ReceiveFromClient(Connection& connection, const Message& message) {
