@@ -1,5 +1,7 @@
 #include "minigames/MiniGames.h"
 
+#include <fmt/core.h>
+
 #include "foundation/AssetsCollection.h"
 #include "foundation/Facade.h"
 #include "foundation/ThemeSettings.h"
@@ -9,6 +11,22 @@
 #include "toolkit/TimerElapsed.h"
 
 namespace Poker {
+namespace {
+
+void AdvertisePrizes(UI::Element& document) {
+  const auto* machine = document.Find<SlotMachine>();
+  if (machine == nullptr) return;
+  const Paytable& paytable = machine->paytable();
+  if (auto* jackpot = document.Find<UI::Label>("Jackpot")) {
+    jackpot->setText(fmt::format("Jackpot {}", paytable.jackPotReward));
+  }
+  if (auto* bonuses = document.Find<UI::Label>("Bonuses")) {
+    bonuses->setText(fmt::format("Every spin wins  ·  Pair +{}  ·  Triple +{}", paytable.bonusValueFor1x2Pair,
+                                 paytable.bonusValueFor1x3Pair));
+  }
+}
+
+}  // namespace
 
 void RegisterMiniGameElements() {
   UI::RegisterElement<SlotMachine>("SlotMachine");
@@ -26,7 +44,9 @@ SlotMachineUIController& AddSlotMachine(SceneObject& object, UI::Element& docume
                                                   .fontColor = UI::Color::White(),
                                                   .fontSize = 34}};
   for (const std::string& symbol : Paytable().iconNames) config.slotItemImages.push_back("Images/slots/" + symbol);
-  return object.Add<SlotMachineUIController>(document, &object.Add<TimerElapsed>(), std::move(config));
+  auto& controller = object.Add<SlotMachineUIController>(document, &object.Add<TimerElapsed>(), std::move(config));
+  AdvertisePrizes(document);
+  return controller;
 }
 
 FortuneWheelUIController& AddFortuneWheel(SceneObject& object, UI::Element& document,

@@ -78,7 +78,11 @@ TEST_F(Slots, EveryReelRestsOnEachSymbolItDraws) {
     ExpectShownAndPaid(drawn);
     for (int reel = 0; reel < kReelCount; ++reel) seen.emplace(reel, drawn.ws[reel]);
   }
-  EXPECT_EQ(ui.TextOf("Jackpot"), "Jackpot " + std::to_string(Paytable().jackPotReward));
+}
+
+TEST_F(Slots, AdvertisesWhatItPays) {
+  EXPECT_EQ(ui.TextOf("Jackpot"), "Jackpot 1000");
+  EXPECT_EQ(ui.TextOf("Bonuses"), "Every spin wins  ·  Pair +100  ·  Triple +200");
 }
 
 TEST_F(Slots, ASpinPaysOnceAtAnyFrameRateOpenOrClosed) {

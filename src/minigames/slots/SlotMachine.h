@@ -74,6 +74,7 @@ class SlotMachine : public UI::Element {
   // Moves a spin on by the event's frame time.
   void OnTimeElapsed(TimerElapsed& sender, const ElapsedEventArgs& e);
 
+  const Paytable& paytable() const { return _paytable; }
   UI::Label& playbuttonLabel() const { return *_playLabel; }
   bool isPlaying() const { return _playing; }
   bool canplay() const { return _canPlay; }
