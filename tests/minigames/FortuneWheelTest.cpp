@@ -122,6 +122,20 @@ TEST_F(Wheel, AFreeSpinThatComesDueDuringASpinWaitsForItsEnd) {
   EXPECT_TRUE(controller.freeSpinIsReady());
 }
 
+TEST_F(Wheel, ANewPlayerInheritsNothingOfTheLastCooldown) {
+  Init(1h);
+  Advance(1s);
+  Init(0s);
+  EXPECT_EQ(machine.timerText(), "Free Spin is ready!");
+
+  Init(1s);
+  TapPlay();
+  Advance(2s);
+  Init(1h);
+  Advance(4s);
+  EXPECT_FALSE(controller.freeSpinIsReady());
+}
+
 TEST_F(Wheel, DoesNotSpinBeforeItIsSetUpOrOffline) {
   EXPECT_FALSE(ui.CanTap(machine.playButton()));
   Init(0s);

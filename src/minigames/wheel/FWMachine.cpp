@@ -63,15 +63,15 @@ void FWMachine::BuildCoinsPanel() {
 void FWMachine::ApplyAttributes(const UI::Attributes& attributes) {
   using Needle = FWNeedlePos;
   Element::ApplyAttributes(attributes);
-  _spinner->setSpinnerSize(attributes.GetFloat("spinner-size", kDefaultSpinnerSize));
-  _spinner->setLeft(attributes.GetFloat("spinner-left", 0));
-  _spinner->setRight(attributes.GetFloat("spinner-right", 0));
-  _spinner->setTop(attributes.GetFloat("spinner-top", 0));
-  _spinner->setBottom(attributes.GetFloat("spinner-bottom", 0));
+  setSpinnerSize(attributes.GetFloat("spinner-size", kDefaultSpinnerSize));
+  setSpinnerLeft(attributes.GetFloat("spinner-left", 0));
+  setSpinnerRight(attributes.GetFloat("spinner-right", 0));
+  setSpinnerTop(attributes.GetFloat("spinner-top", 0));
+  setSpinnerBottom(attributes.GetFloat("spinner-bottom", 0));
   SetTimerText(attributes.GetString("timer-label", "Free spin is ready!"));
   setUpperBodyPosition(attributes.GetFloat("upper-body-position", 0));
   setLowerBodyPosition(attributes.GetFloat("lower-body-position", 0));
-  _spinner->setNeedlePos(attributes.GetEnum(
+  setNeedlePos(attributes.GetEnum(
       "needle-position", Needle::top,
       {{"top", Needle::top}, {"right", Needle::right}, {"bottom", Needle::bottom}, {"left", Needle::left}}));
   setShowCoinsPanel(attributes.GetBool("show-coins-panel", true));
@@ -166,14 +166,14 @@ void FWMachine::Play(FWPlayMode mode) {
 void FWMachine::SetOnStart(FWPlayMode mode) {
   _playButton->setType(UIButtonType::Disabled);
   _prizeBadge->Hide();
-  if (mode == FWPlayMode::paid) ChangeCoins(_spinCost, FWCoinAnimationMode::deduct);
+  if (mode == FWPlayMode::paid) DeductCoins(_spinCost);
   _spinner->onSpinStart.Raise(_spinCost, mode);
 }
 
 void FWMachine::SetOnComplete(int wonAmount, FWPlayMode /*mode*/) {
   _playButton->setType(UIButtonType::Yes);
   _prizeBadge->Show(wonAmount);
-  ChangeCoins(wonAmount, FWCoinAnimationMode::add);
+  AddCoins(wonAmount);
   if (_playMode == FWPlayMode::paid) ShowWhetherAffordable();
 }
 

@@ -35,6 +35,12 @@ class FWMachine : public UI::Element {
   void SetTimerText(std::string text) { _timerLabel->setText(std::move(text)); }
   void setCoinsLabel(std::string text) { _coinsLable->setText(std::move(text)); }
 
+  void setSpinnerSize(float percent) { _spinner->setSpinnerSize(percent); }
+  void setSpinnerLeft(float percent) { _spinner->setLeft(percent); }
+  void setSpinnerRight(float percent) { _spinner->setRight(percent); }
+  void setSpinnerTop(float percent) { _spinner->setTop(percent); }
+  void setSpinnerBottom(float percent) { _spinner->setBottom(percent); }
+  void setNeedlePos(FWNeedlePos position) { _spinner->setNeedlePos(position); }
   void setShowCoinsPanel(bool show);
   void setShowMachineStand(bool show);
   void setUpperBodyPosition(float percent) { _upperBody->style().setTop(UI::Percent(percent)); }
@@ -48,7 +54,6 @@ class FWMachine : public UI::Element {
   bool isPlaying() const { return _spinner->isPlaying(); }
   int spinCost() const { return _spinCost; }
   int playerCoins() const { return _playerCoins; }
-  // The wheel, which holds its own size, offsets and needle position.
   FWSpinner& spinner() const { return *_spinner; }
   UIButton& playButton() const { return *_playButton; }
   UI::Element& machineBody() const { return *_machineBody; }
@@ -70,6 +75,8 @@ class FWMachine : public UI::Element {
   bool CanAffordSpin() const { return _playerCoins >= _spinCost; }
   void ShowWhetherAffordable();
   void ShowCoins(int coins);
+  void AddCoins(int amount) { ChangeCoins(amount, FWCoinAnimationMode::add); }
+  void DeductCoins(int amount) { ChangeCoins(amount, FWCoinAnimationMode::deduct); }
   void ChangeCoins(int amount, FWCoinAnimationMode mode);
   void PlayCoinsAnimation(FWCoinAnimationMode mode);
 

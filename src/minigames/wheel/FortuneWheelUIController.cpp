@@ -12,6 +12,11 @@
 #include "toolkit/UIButton.h"
 
 namespace Poker {
+namespace {
+
+constexpr auto kFreeSpinReadyText = "Free Spin is ready!";
+
+}  // namespace
 
 FortuneWheelUIController::FortuneWheelUIController(UI::Element& document, TimerElapsed& timer, Config config)
     : _fortuneWheel(document.Find<FWMachine>()), _timer(timer), _config(std::move(config)) {}
@@ -23,9 +28,7 @@ void FortuneWheelUIController::OnCreate() {
   _fortuneWheel->onLoad = lifetime().Guard([this] { OnLoad(); });
 
   FWSpinner& spinner = _fortuneWheel->spinner();
-  _spinnerEvents += spinner.onTickSoundPlay.Subscribe([this] {
-    if (_callbacks.onPlaySound) _callbacks.onPlaySound();
-  });
+  _spinnerEvents += spinner.onTickSoundPlay.Subscribe(this, &FortuneWheelUIController::OnTickSoundPlay);
   _spinnerEvents += spinner.onSpinStart.Subscribe([this](int cost, FWPlayMode mode) {
     if (_callbacks.onSpinStart) _callbacks.onSpinStart(cost, mode);
   });
@@ -46,6 +49,10 @@ void FortuneWheelUIController::OnApplicationQuit() {
   if (_fortuneWheel && _fortuneWheel->spinner().playMode != FWPlayMode::free) _fortuneWheel->spinner().FinishSpin();
 }
 
+void FortuneWheelUIController::OnTickSoundPlay() const {
+  if (_callbacks.onPlaySound) _callbacks.onPlaySound();
+}
+
 void FortuneWheelUIController::OnLoad() {
   FWMachine& machine = *_fortuneWheel.get();
   const bool hasStand = _config.machineStand == MachineStandState::hasStand;
@@ -64,7 +71,7 @@ void FortuneWheelUIController::OnLoad() {
 void FortuneWheelUIController::Init(Seconds waitingTime, int paidSpinCost, int playerCoins,
                                     std::chrono::seconds cooldownTime, Callbacks callbacks, FWNeedlePos needlePos) {
   if (!_fortuneWheel) return Log::Error("fortuneWheel obj was null");
-  _fortuneWheel->spinner().setNeedlePos(needlePos);
+  _fortuneWheel->setNeedlePos(needlePos);
   _fortuneWheel->SetPaidSpinCost(paidSpinCost);
   _fortuneWheel->SetPlayerCoins(playerCoins);
   _fortuneWheel->playButton().setEnabled(true);
@@ -72,6 +79,8 @@ void FortuneWheelUIController::Init(Seconds waitingTime, int paidSpinCost, int p
   _timeRemaining = waitingTime;
   _cooldownTime = cooldownTime;
   _callbacks = std::move(callbacks);
+  // The previous player's countdown must not stay on the label.
+  if (_isInitialized && waitingTime == 0s) _fortuneWheel->SetTimerText(kFreeSpinReadyText);
   _isInitialized = true;
   if (waitingTime == 0s) {
     UnlockFreeSpin();
@@ -91,6 +100,7 @@ void FortuneWheelUIController::UnlockFreeSpin() {
 
 void FortuneWheelUIController::CountDownFreeSpin() {
   _freeSpinIsReady = false;
+  _coolDownComplete = false;
   TimerElapsed::WaitTimer(_timer, _timeRemaining, lifetime().Guard([this](float, float) { OnCountdownUpdate(); }),
                           lifetime().Guard([this] { OnCountdownEnd(); }),
                           lifetime().Guard([this](DateTime) { OnCountdownStart(); }));
@@ -113,7 +123,7 @@ void FortuneWheelUIController::OnCountdownUpdate() {
 
 void FortuneWheelUIController::OnCountdownEnd() {
   if (!_fortuneWheel) return;
-  _fortuneWheel->SetTimerText("Free Spin is ready!");
+  _fortuneWheel->SetTimerText(kFreeSpinReadyText);
   _coolDownComplete = true;
   if (!_fortuneWheel->isPlaying()) UnlockFreeSpin();
 }

@@ -62,6 +62,7 @@ class FortuneWheelUIController final : public Component {
   void OnDisable() override;
   void OnApplicationQuit() override;
 
+  void OnTickSoundPlay() const;
   void OnLoad();
   void UnlockFreeSpin();
   void CountDownFreeSpin();
