@@ -106,7 +106,9 @@ TEST_F(TableScreenTest, TheLastPlayerMayStayUntilSomebodyJoinsOrQuit) {
   Advance(1s);
   EXPECT_EQ(app.FindButton("Stay"), nullptr);
 
+  // Only that question is closed by a deal, not whatever is asked later.
   screen().OnWonTable(0, false, -1);
+  screen().OnAssignedDealer(2);
   Answer("Quit");
   EXPECT_EQ(GameUtils::activeViewName, Views::MainMenu);
 }

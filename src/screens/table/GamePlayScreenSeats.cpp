@@ -1,4 +1,6 @@
 // Hands the events of one seat to the widget that shows it.
+#include <utility>
+
 #include "foundation/Facade.h"
 #include "foundation/PlayerPreference.h"
 #include "screens/shell/PokerUIElementsController.h"
@@ -38,7 +40,7 @@ void GamePlayScreenUIElement::OnAssignedDealer(int playerID) {
   if (auto* seat = GetUIPlayerProfile(playerID)) seat->ToggleDealerIcon(true);
   if (GameUtils::IsSitAndGo()) ToggleSitAndGoRewardPanel(false);
   // Somebody has joined, so the question whether to wait for more players is moot.
-  if (_showingStayQuitDialog) DialogBox::ForceHideDialogBoxWithoutCallback();
+  if (std::exchange(_showingStayQuitDialog, false)) DialogBox::ForceHideDialogBoxWithoutCallback();
 }
 
 void GamePlayScreenUIElement::OnAssignedSmallBlind(const PlacedBet& bet) {

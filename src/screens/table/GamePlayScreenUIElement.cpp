@@ -113,6 +113,7 @@ UIPlayerProfile* GamePlayScreenUIElement::SeatPlayer(const Core::PlayerDetail& d
 void GamePlayScreenUIElement::OnInitTable() {
   _tableSteps.Reset();
   _sitAndGoSettled = false;
+  _showingStayQuitDialog = false;
   _chatButton->setVisible(false);
   Facade::pokerUIElementsController()->pauseScreenUIElement().ToggleAddFundsButton(false);
   ResetPlayers();
