@@ -5,7 +5,7 @@
 #include "foundation/Facade.h"
 #include "foundation/PlayerPreference.h"
 #include "screens/menu/MenuEffects.h"
-#include "screens/menu/MenuGuards.h"
+#include "screens/shell/Guards.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsHelper.h"
 #include "toolkit/DialogBox.h"
@@ -19,7 +19,7 @@ constexpr auto kAdvertDelay = 500ms;  // Lets the question's dialog close.
 
 void FreeCoinsOffer::Show() {
   MenuEffects::Click();
-  if (!MenuGuards::IsConnected(MenuGuards::Probe::Reachability)) return;
+  if (!Guards::IsConnected(Guards::Probe::Reachability)) return;
 
   AdsManager& ads = *Facade::adsManager();
   if (!ads.rewardVideoReady()) {

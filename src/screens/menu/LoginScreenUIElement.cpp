@@ -9,8 +9,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "screens/menu/MenuEffects.h"
-#include "screens/menu/MenuGuards.h"
 #include "screens/menu/MenuText.h"
+#include "screens/shell/Guards.h"
 #include "screens/shell/PokerUIElementsController.h"
 #include "services/AdsManager.h"
 #include "services/UGSManager.h"
@@ -19,7 +19,7 @@
 namespace Poker {
 namespace {
 
-using namespace MenuGuards;
+using namespace Guards;
 
 constexpr auto kFirstStatDelay = 10ms;
 constexpr auto kStatInterval = 100ms;

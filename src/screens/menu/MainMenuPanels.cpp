@@ -7,7 +7,7 @@
 #include "platform/ui/ScrollView.h"
 #include "screens/menu/MainMenuScreenElement.h"
 #include "screens/menu/MenuEffects.h"
-#include "screens/menu/MenuGuards.h"
+#include "screens/shell/Guards.h"
 #include "services/IAPController.h"
 #include "services/UGSManager.h"
 #include "toolkit/DialogBox.h"
@@ -15,7 +15,7 @@
 namespace Poker {
 namespace {
 
-using namespace MenuGuards;
+using namespace Guards;
 
 constexpr auto kScrollDelay = 20ms;    // Lets a panel that has just opened take its room.
 constexpr double kScrollSpeed = 2000;  // Units a second.

@@ -10,10 +10,10 @@
 #include "platform/runtime/Application.h"
 #include "platform/ui/ScrollView.h"
 #include "screens/menu/MenuEffects.h"
-#include "screens/menu/MenuGuards.h"
+#include "screens/shell/Guards.h"
+#include "screens/shell/Invitation.h"
 #include "screens/shell/PokerUIElementsController.h"
 #include "services/AdsManager.h"
-#include "services/DeviceServices.h"
 #include "services/UGSManager.h"
 #include "toolkit/DialogBox.h"
 #include "toolkit/SpriteAnimator.h"
@@ -21,7 +21,7 @@
 namespace Poker {
 namespace {
 
-using namespace MenuGuards;
+using namespace Guards;
 
 constexpr auto kCoinsCountTime = 1s;
 constexpr float kCoinsAnimationFps = 30;
@@ -150,10 +150,7 @@ void MainMenuScreenElement::ShareGame() {
   const std::string message =
       fmt::format("Hi there,\nI want to play {} with you! \n Please download and install the game.\n{}\n\nThanks.",
                   product, PlayerPreference::shareUrlAvailablePlatformsMessage());
-  DeviceServices::Share(
-      {.subject = fmt::format("{} wants to play {} with you", PlayerPreference::playerName(), product),
-       .title = message,
-       .text = message});
+  ShareInvitation(message);
 }
 
 }  // namespace Poker

@@ -6,16 +6,16 @@
 #include "platform/ui/Layout.h"
 #include "screens/menu/MainMenuScreenElement.h"
 #include "screens/menu/MenuEffects.h"
-#include "screens/menu/MenuGuards.h"
 #include "screens/menu/RandomTable.h"
 #include "screens/menu/RoomList.h"
+#include "screens/shell/Guards.h"
 #include "services/UGSManager.h"
 #include "toolkit/DialogBox.h"
 
 namespace Poker {
 namespace {
 
-using namespace MenuGuards;
+using namespace Guards;
 
 constexpr auto kListFoldTime = 500ms;
 

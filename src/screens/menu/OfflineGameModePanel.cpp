@@ -2,7 +2,7 @@
 
 #include "foundation/Facade.h"
 #include "screens/menu/MenuEffects.h"
-#include "screens/menu/MenuGuards.h"
+#include "screens/shell/Guards.h"
 #include "screens/shell/PokerUIElementsController.h"
 
 namespace Poker {
@@ -22,7 +22,7 @@ void OfflineGameModePanel::Init() { MenuEffects::Pulse(_createGameButton, kPulse
 
 void OfflineGameModePanel::PlayGame() const {
   MenuEffects::Click();
-  if (MenuGuards::IsConfigured()) Facade::pokerUIElementsController()->PlayOffline(_modes.ruleMode());
+  if (Guards::IsConfigured()) Facade::pokerUIElementsController()->PlayOffline(_modes.ruleMode());
 }
 
 }  // namespace Poker

@@ -13,8 +13,8 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextField.h"
 #include "screens/menu/MenuEffects.h"
-#include "screens/menu/MenuGuards.h"
 #include "screens/menu/MenuText.h"
+#include "screens/shell/Guards.h"
 #include "screens/shell/PokerUIElementsController.h"
 #include "services/AnalyticsHelper.h"
 #include "toolkit/DialogBox.h"
@@ -22,7 +22,7 @@
 namespace Poker {
 namespace {
 
-using namespace MenuGuards;
+using namespace Guards;
 
 constexpr int kMinSmallBlind = 5;
 constexpr int kMaxSmallBlind = 500;

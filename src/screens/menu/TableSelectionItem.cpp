@@ -4,13 +4,13 @@
 
 #include "foundation/Facade.h"
 #include "screens/menu/MenuEffects.h"
-#include "screens/menu/MenuGuards.h"
 #include "screens/menu/RandomTable.h"
+#include "screens/shell/Guards.h"
 #include "screens/shell/PokerUIElementsController.h"
 
 namespace Poker {
 
-using namespace MenuGuards;
+using namespace Guards;
 
 TableSelectionItem::TableSelectionItem(UI::Element& root)
     : _blindsLabel(root.Get<UI::Label>("BlindsLabel")), _buyInLabel(root.Get<UI::Label>("BuyInLabel")) {

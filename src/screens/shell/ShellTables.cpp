@@ -9,6 +9,7 @@
 #include "online/PrivateLobbyController.h"
 #include "platform/runtime/Task.h"
 #include "screens/menu/MainMenuScreenElement.h"
+#include "screens/shell/Guards.h"
 #include "screens/table/ChatScreenUIElement.h"
 #include "screens/table/GamePlayScreenUIElement.h"
 #include "screens/table/PauseScreenUIElement.h"
@@ -54,10 +55,7 @@ Core::PlayerDetail LocalSeat() {
 bool PokerUIElementsController::PlayOffline(RuleMode mode) {
   if (_playingOfflineGame) return false;
   SoundManager::Play(AudioClips::ButtonClick);
-  if (PlayerPreference::coins() < kOfflineBuyIn) {
-    DialogBox::ShowDialogBox("Alert", "You don't have enough Coins.", "OK");
-    return false;
-  }
+  if (!Guards::CanAfford(kOfflineBuyIn)) return false;
   _playingOfflineGame = true;
   SubscribeAllGameEvents();
   ShowTable(true);

@@ -8,8 +8,9 @@
 #include "foundation/SoundManager.h"
 #include "foundation/ThemeSettings.h"
 #include "platform/runtime/Task.h"
+#include "screens/shell/Guards.h"
+#include "screens/shell/Invitation.h"
 #include "screens/shell/PokerUIElementsController.h"
-#include "services/DeviceServices.h"
 #include "services/UGSManager.h"
 #include "toolkit/DialogBox.h"
 
@@ -22,15 +23,12 @@ constexpr int kShownNameLength = 8;
 constexpr UI::Color kDarkTint{0.1F, 0.1F, 0.1F, 1};
 constexpr Seconds kInviteDebounce = 1s;
 
-Sdk::ShareContent Invitation() {
+std::string RoomInvitation() {
   const std::string& product = Facade::themeSettings()->platformDataAndroid.gameTitle;
-  const std::string text = fmt::format(
+  return fmt::format(
       "Hi there!\nI want to play {} with you!\n Please download and install the game.\n{}\nAfter installing the game, "
       "tap on Play with Friends button, enter this Room code: {}, and tap on the Join button. \n\nThanks.",
       product, PlayerPreference::shareUrlAvailablePlatformsMessage(), GameUtils::roomCode);
-  return {.subject = fmt::format("{} wants to play {} with you", PlayerPreference::playerName(), product),
-          .title = text,
-          .text = text};
 }
 
 }  // namespace
@@ -182,14 +180,9 @@ void UIPlayerProfile::InviteToGame() {
 }
 
 void UIPlayerProfile::ShowNativeShare() {
-  GameUtils::CheckInternetConnection([](bool connected) {
-    if (connected) {
-      DeviceServices::Share(Invitation());
-    } else {
-      DialogBox::HideLoadingScreenWithoutCallback();
-      DialogBox::ShowDialogBox("Alert", "Please check your internet connection.", "OK");
-    }
-  });
+  if (Guards::IsConnected(Guards::Probe::Full, Guards::Notice::AlertInPlaceOfOverlay)) {
+    ShareInvitation(RoomInvitation());
+  }
 }
 
 }  // namespace Poker

@@ -1,4 +1,4 @@
-#include "screens/menu/MenuGuards.h"
+#include "screens/shell/Guards.h"
 
 #include "foundation/Facade.h"
 #include "foundation/GameUtils.h"
@@ -8,7 +8,7 @@
 #include "services/UGSManager.h"
 #include "toolkit/DialogBox.h"
 
-namespace Poker::MenuGuards {
+namespace Poker::Guards {
 namespace {
 
 constexpr auto kProbeTimeout = 10s;
@@ -50,4 +50,4 @@ bool CanAfford(std::int64_t coins) {
   return false;
 }
 
-}  // namespace Poker::MenuGuards
+}  // namespace Poker::Guards

@@ -1,10 +1,10 @@
-// The conditions that the menu's actions depend on. Each answers whether the action may go ahead, and tells the player
-// why not, so an action chains them in the order in which their messages matter.
+// The conditions that the screens' actions depend on. Each answers whether the action may go ahead, and tells the
+// player why not, so an action chains them in the order in which their messages matter.
 #pragma once
 
 #include <cstdint>
 
-namespace Poker::MenuGuards {
+namespace Poker::Guards {
 
 enum class Probe {
   Reachability,  // Only asks the device.
@@ -23,4 +23,4 @@ bool IsConfigured();
 bool IsLobbyReady();
 bool CanAfford(std::int64_t coins);
 
-}  // namespace Poker::MenuGuards
+}  // namespace Poker::Guards
