@@ -30,12 +30,13 @@ std::string TextMember(const Json& object, const std::string& name) {
   return member.is_string() ? member.get<std::string>() : "";
 }
 
+// "roomtype" is left to its one reader, the stakes list, which matches its keys in any letter case and has a list of
+// its own for a value that it cannot use.
 bool HasItsShape(std::string_view key, const Json& value) {
   if (key == GameUtils::TD_GAME_VERSION) return value.is_number();
   if (key == GameUtils::TD_COOLDOWNTIME || key == GameUtils::TD_PAIDTURNCOST) {
     return value.is_number_unsigned() && std::in_range<int>(value.get<uint64_t>());
   }
-  if (key == GameUtils::TD_ROOM_TYPE) return Member(value, "roomtypes").is_array();
   if (key == GameUtils::TD_ADSCONFIG) return value.is_object();
   if (key == GameUtils::TD_UPDATE_CONFIG_ARRAY || key == GameUtils::TD_APP_SHARE_URL_ARRAY) return value.is_array();
   if (key == "edgegapversion") return value.is_string();

@@ -1,6 +1,9 @@
 // What the menu asks of online play. Finding the table and playing at it are tested with the table servers.
+#include <fmt/core.h>
+
 #include "foundation/GameUtils.h"
 #include "foundation/PlayerPreference.h"
+#include "platform/ui/Label.h"
 #include "support/MenuTest.h"
 
 namespace Poker::Testing {
@@ -20,9 +23,24 @@ class MenuTables : public MenuTest {
     EXPECT_EQ(GameUtils::tableRule.buyIn, buyIn);
   }
 
+  // In place of the whole remote value, which a patch would only merge into.
+  void SetRoomType(const char* value) {
+    services.PatchRemoteConfig(R"({"roomtype": null})");
+    services.PatchRemoteConfig(fmt::format(R"({{"roomtype": {}}})", value));
+  }
+
   void LaunchWithTwoLevels() {
-    services.PatchRemoteConfig(R"({"roomtype": {"roomtypes": [{"MAX": 400, "SB": 20}, {"max": 3000, "sb": 75}]}})");
+    SetRoomType(R"({"RoomTypes": [{"MAX": 400, "SB": 20}, {"max": 3000, "sb": 75}]})");
     Launch();
+  }
+
+  // Each row's blinds and buy-in, in order.
+  std::vector<std::string> Rows() const {
+    std::vector<std::string> rows;
+    for (const UI::Element* row : ui.root().FindAll("TableSelectionItem")) {
+      rows.push_back(row->Get<UI::Label>("BlindsLabel").text() + " " + row->Get<UI::Label>("BuyInLabel").text());
+    }
+    return rows;
   }
 
   void OpenPrivatePanel() {
@@ -47,6 +65,31 @@ TEST_F(MenuTables, ARowJoinsAtItsStakesWithExactlyItsBuyIn) {
   PlayerPreference::setCoins(3000);
   Press(*rows[1]);
   ExpectAskedFor(GameMode::OnlineRandom, RuleMode::TexasHoldEm, 75, 3000);
+}
+
+TEST_F(MenuTables, TheStakesListTakesTheRemoteValueInAnyLetterCaseOrFallsBackAsAWhole) {
+  const std::vector<std::string> builtIn{"5/10 100", "25/50 500", "50/100 1000", "100/200 2000"};
+  const struct {
+    const char* value;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {R"({"ROOMTYPES": [{"MAX": 400, "SB": 20}]})", {"20/40 400"}},
+      {"null", {"5/10 500", "25/50 1000", "50/100 2000", "100/200 5000"}},
+      {R"([{"max": 400, "sb": 20}])", builtIn},
+      {R"("many")", builtIn},
+      {R"({"roomtypes": 3})", builtIn},
+      {R"({"rooms": [{"max": 400, "sb": 20}]})", builtIn},
+  };
+  for (const auto& [value, rows] : cases) {
+    SetRoomType(value);
+    Relaunch();
+    EXPECT_EQ(Rows(), rows) << value;
+  }
+  PlayerPreference::setCoins(1000);
+  TapAndWait("SitNGoOnlineRandom");
+  EXPECT_TRUE(app.Shows("1000 Coins get deducted when the game starts. ")) << app.ScreenText();
+  Press(*app.FindButton("Play"));
+  ExpectAskedFor(GameMode::OnlineRandom, RuleMode::SitAndGo, 50, 1000);
 }
 
 TEST_F(MenuTables, QuickPlayUsesTheFirstLevelAndSitAndGoTenTimesThatAfterAsking) {

@@ -22,7 +22,7 @@ class RemoteConfigTest : public ServicesTest {
 };
 
 TEST_F(RemoteConfigTest, MissingAndMisshapenValuesFallBackToTheDefaults) {
-  LoginWith(R"({"cooldowntime": null, "paidturncost": "cheap", "roomtype": {"roomtypes": 3}, "adsConfig": [],
+  LoginWith(R"({"cooldowntime": null, "paidturncost": "cheap", "roomtype": null, "adsConfig": [],
                 "edgegapversion": "v7", "shareurlArray": [{"message": "Get it"}], "updateconfigArray": {}})");
   EXPECT_EQ(ugs().GetConfigNumber("cooldowntime"), 3600);
   EXPECT_EQ(ugs().GetConfigNumber("paidturncost"), 200);
