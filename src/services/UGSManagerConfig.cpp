@@ -86,9 +86,8 @@ Json UGSManager::GetConfigDataFromArray(const std::string& key, int index) const
 void UGSManager::ApplyVersionGate() const {
   if (GetConfigNumber(GameUtils::TD_GAME_VERSION) <= Facade::themeSettings()->multiplayerGameVersion) return;
   DialogBox::ForceHideToastMessage();
-  DialogBox::ShowDialogBox(
-      "Alert", "Update the game to the latest version to continue playing.", "Update", false,
-      [](bool, bool) { Facade::themeSettings()->platformDataAndroid.VisitStore(); }, /*keepDialog=*/true);
+  DialogBox::ShowFinalDialogBox("Alert", "Update the game to the latest version to continue playing.", "Update",
+                                [](bool, bool) { Facade::themeSettings()->platformDataAndroid.VisitStore(); });
 }
 
 void UGSManager::StoreShareText() const {

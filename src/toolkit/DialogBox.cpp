@@ -10,6 +10,7 @@ constexpr auto _errorMessage =
     "DialogBox::SetDialogInstance.";
 
 DialogHost* _dialogInstance = nullptr;
+bool _showsFinalDialog = false;
 
 DialogHost* HostOrError() {
   if (_dialogInstance == nullptr) Log::Error(_errorMessage);
@@ -17,13 +18,16 @@ DialogHost* HostOrError() {
 }
 
 void Show(DialogRequest request) {
+  if (_showsFinalDialog) return;
   if (DialogHost* host = HostOrError()) host->ShowDialogBox(std::move(request));
 }
 
 }  // namespace
 
 DialogHost::~DialogHost() {
-  if (_dialogInstance == this) _dialogInstance = nullptr;
+  if (_dialogInstance != this) return;
+  _dialogInstance = nullptr;
+  _showsFinalDialog = false;
 }
 
 void DialogBox::SetDialogInstance(DialogHost& instance) {
@@ -61,12 +65,22 @@ void DialogBox::ShowDialogBox(std::string header, std::string msg, std::string y
         .callback = std::move(callback)});
 }
 
+void DialogBox::ShowFinalDialogBox(std::string header, std::string msg, std::string okButtonText,
+                                   DialogCallback callback) {
+  Show({.header = std::move(header),
+        .msg = std::move(msg),
+        .yesButtonText = std::move(okButtonText),
+        .callback = std::move(callback),
+        .keepDialog = true});
+  _showsFinalDialog = _dialogInstance != nullptr;
+}
+
 void DialogBox::ForceHideDialogBox() {
-  if (_dialogInstance != nullptr) _dialogInstance->ForceHideDialogBox();
+  if (_dialogInstance != nullptr && !_showsFinalDialog) _dialogInstance->ForceHideDialogBox();
 }
 
 void DialogBox::ForceHideDialogBoxWithoutCallback() {
-  if (_dialogInstance != nullptr) _dialogInstance->ForceHideDialogBoxWithoutCallback();
+  if (_dialogInstance != nullptr && !_showsFinalDialog) _dialogInstance->ForceHideDialogBoxWithoutCallback();
 }
 
 void DialogBox::ShowToastMessage(const std::string& message, std::chrono::duration<double> exitDelay,

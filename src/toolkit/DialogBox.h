@@ -76,6 +76,10 @@ class DialogBox {
   // Yes and no, with the text of the cancel button given.
   static void ShowDialogBox(std::string header, std::string msg, std::string yesButtonText, std::string noButtonText,
                             bool showCancelButton, std::string cancelButtonText, DialogCallback callback);
+  // A kept one-button dialog that stays for as long as its host: the game cannot go on past it, so every later dialog
+  // is dropped and every force-hide ignored.
+  static void ShowFinalDialogBox(std::string header, std::string msg, std::string okButtonText,
+                                 DialogCallback callback);
   // Hides the dialog at once and answers (false, true). A kept dialog is left alone.
   static void ForceHideDialogBox();
   static void ForceHideDialogBoxWithoutCallback();

@@ -98,5 +98,18 @@ TEST_F(StartUpTest, TheRatingQuestionDoesNotReplaceTheDemandToUpdate) {
   EXPECT_TRUE(app.Shows("Update the game")) << app.ScreenText();
 }
 
+TEST_F(StartUpTest, TheDemandToUpdateOutlastsTheNoticeAfterItAndTheBackKey) {
+  services.PatchRemoteConfig(
+      R"({"gameversion": 999, "updateconfigArray": [{"android": {"suspended": true, "targetapp": "new.app"}}]})");
+  Launch();
+  app.PressBack();
+  Advance(2s);
+  app.TapButton("Update");
+  Advance(2s);
+  EXPECT_TRUE(app.Shows("Update the game")) << app.ScreenText();
+  EXPECT_EQ(app.FindButton("Later"), nullptr);
+  EXPECT_FALSE(ui.CanTap("TexasHoldemOnlineRandom"));
+}
+
 }  // namespace
 }  // namespace Poker

@@ -59,6 +59,16 @@ TEST_F(PushTest, AnInvitationReplacesTheOpenDialogAndIsAnswered) {
   EXPECT_EQ(GameUtils::roomCode, "");
 }
 
+TEST_F(PushTest, AnInvitationLeavesTheVersionGateUp) {
+  theme.multiplayerGameVersion = 2;
+  services.PatchRemoteConfig(R"({"gameversion": 3})");
+  Login();
+  Invite(R"({"senderName": "Ace", "roomName": "4821"})");
+  ASSERT_EQ(dialogs.dialogs.size(), 1U);
+  EXPECT_EQ(dialogs.lastMessage(), "Update the game to the latest version to continue playing.");
+  EXPECT_TRUE(dialogs.isShowingDialog());
+}
+
 TEST_F(PushTest, ATableInPlayKeepsItsModeAndRoomCodeWhateverTheAnswer) {
   Login();
   GameUtils::activeViewName = Views::GameScene;

@@ -61,6 +61,17 @@ TEST_F(RemoteConfigTest, OnlyAGreaterWholeVersionClosesTheGate) {
               ElementsAre("https://store.test/store/apps/details?id=" + theme.platformDataAndroid.bundleID));
 }
 
+TEST_F(RemoteConfigTest, NoLaterDialogTakesThePlaceOfTheGate) {
+  theme.multiplayerGameVersion = 2;
+  LoginWith(R"({"gameversion": 3, "updateconfigArray": [{"android": {"suspended": true, "targetapp": "new.app"}}]})");
+  DialogBox::ShowDialogBox("Alert", "Something went wrong.", "OK");
+  DialogBox::ForceHideDialogBox();
+  dialogs.PressYes();
+  ASSERT_EQ(dialogs.dialogs.size(), 1U);
+  EXPECT_EQ(dialogs.lastMessage(), "Update the game to the latest version to continue playing.");
+  EXPECT_TRUE(dialogs.isShowingDialog());
+}
+
 TEST_F(RemoteConfigTest, ASuspendedGameSendsThePlayerToAnotherListing) {
   for (const char* quiet : {R"({"suspended": true, "targetapp": ""})", R"({"suspended": "yes", "targetapp": "a"})"}) {
     LoginWithNotice(quiet);

@@ -109,6 +109,22 @@ TEST_F(DialogBoxTest, AKeptDialogAnswersEveryPressAndOutlastsForceHides) {
   EXPECT_FALSE(DialogBox::isShowingDialog());
 }
 
+TEST_F(DialogBoxTest, AFinalDialogOutlastsEveryLaterDialogAndForceHide) {
+  DialogBox::ShowFinalDialogBox("Update", "Required", "OK", record);
+  Settle();
+  DialogBox::ShowDialogBox("Title", "Question", "Yes", "No", false, record);
+  DialogBox::ShowDialogBox("Title", "Kept", "OK", false, record, true);
+  DialogBox::ShowFinalDialogBox("Title", "Final", "OK", record);
+  DialogBox::ForceHideDialogBox();
+  DialogBox::ForceHideDialogBoxWithoutCallback();
+  Settle();
+  for (int press = 0; press < 2; ++press) ui.Tap("yes-button");
+  Settle();
+  EXPECT_THAT(ui.DrawnTexts(), ElementsAre("Update", "Required", "OK"));
+  EXPECT_FALSE(ui.CanTap("screen"));
+  EXPECT_THAT(answers, ElementsAre(kYes, kYes));
+}
+
 TEST_F(DialogBoxTest, AForceHideIsImmediateAndAnswersOnlyADialogThatShows) {
   DialogBox::ShowDialogBox("Title", "News", "OK", false, record);
   Settle();
