@@ -1,4 +1,8 @@
+#include <list>
+
 #include "ServicesTest.h"
+#include "platform/runtime/Files.h"
+#include "support/ScopedUmask.h"
 
 namespace Poker::Testing {
 namespace {
@@ -188,18 +192,31 @@ TEST_F(SessionTest, VersionOneElevenStartsAfreshOnce) {
   EXPECT_EQ(ugs().accountID(), second);
 }
 
-TEST_F(SessionTest, TheTokenIsOwnerOnlyAndOneThatIsRefusedMakesANewPlayer) {
+TEST_F(SessionTest, ThePlayersFilesAreTheOwnersAloneAndEachRefusedTokenIsKept) {
   namespace fs = std::filesystem;
+  const ScopedUmask openToAll(0);
+  fs::permissions(dataFolder.path(), fs::perms::all);
   Login();
-  const std::string account = ugs().accountID();
-  EXPECT_EQ(fs::directory_iterator(dataFolder.path() / "sessions")->status().permissions(),
-            fs::perms::owner_read | fs::perms::owner_write);
-  Restart();
+  const fs::path sessions = dataFolder.path() / "sessions";
+  for (const fs::path& folder : {dataFolder.path(), sessions, dataFolder.path() / "push"}) {
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
+  }
+  const fs::path tokenFile = fs::directory_iterator(sessions)->path();
+  EXPECT_EQ(fs::status(tokenFile).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
-  const ServicesProcess emptyBackend;
-  Login();
-  EXPECT_THAT(logins, ElementsAre(true));
-  EXPECT_NE(ugs().accountID(), account);
+  std::list<ServicesProcess> emptyBackends;
+  std::vector<std::optional<std::string>> refused;
+  for (int refusal = 0; refusal < 2; ++refusal) {
+    const std::string account = ugs().accountID();
+    refused.push_back(Files::Read(tokenFile));
+    Restart();
+    emptyBackends.emplace_back();
+    Login();
+    EXPECT_THAT(logins, ElementsAre(true));
+    EXPECT_NE(ugs().accountID(), account);
+  }
+  EXPECT_EQ(Files::Read(tokenFile.string() + ".refused-1"), refused[0]);
+  EXPECT_EQ(Files::Read(tokenFile.string() + ".refused-2"), refused[1]);
 }
 
 TEST_F(SessionTest, TheFirstResumeAfterSignInHidesTheOverlay) {

@@ -59,14 +59,7 @@ void PreferenceStore::Load() {
   }
 }
 
-void PreferenceStore::SetAside() const {
-  std::error_code error;
-  std::filesystem::path aside;
-  for (int attempt = 1; aside.empty() || std::filesystem::exists(aside, error); ++attempt) {
-    aside = fmt::format("{}.unreadable-{}", _file.string(), attempt);
-  }
-  std::filesystem::rename(_file, aside, error);
-}
+void PreferenceStore::SetAside() const { Files::SetAside(_file, "unreadable"); }
 
 bool PreferenceStore::Save() const {
   auto document = nlohmann::ordered_json::object();

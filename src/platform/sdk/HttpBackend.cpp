@@ -87,9 +87,9 @@ void HttpBackend::SignIn(const std::string& keptToken, Answer<std::string> answe
   Enqueue(MakeRequest("POST", kSessionPath, keptToken, Text(body)),
           [this, isResuming = !keptToken.empty(), answer = std::move(answer)](const Net::HttpResponse& response) {
             if (!isResuming || response.status != kUnauthorized) return answer(BeginSession(response));
-            // The service no longer knows this player. Its data may yet be restored, so the token is set aside.
-            std::error_code ignored;
-            std::filesystem::rename(_tokenFile, _tokenFile.string() + ".refused", ignored);
+            // The service no longer knows this player. Its data may yet be restored, so the token is set aside, beside
+            // any refused before.
+            Files::SetAside(_tokenFile, "refused");
             _keptToken.clear();
             SignIn("", answer);
           });

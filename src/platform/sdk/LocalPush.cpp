@@ -63,7 +63,7 @@ void LocalPush::Initialize(const PushOptions&) {
   if (_thread.joinable()) return;
   _subscriptionId = Files::KeptToken("push-id");
   const fs::path inbox = Files::DataFolder() / "push";
-  fs::create_directories(inbox);
+  Files::MakePrivateFolder(inbox);
   _thread = std::jthread([this, inbox](const std::stop_token& stop) { Run(stop, inbox); });
 }
 

@@ -1,10 +1,13 @@
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
 #include "platform/runtime/Files.h"
 #include "platform/runtime/PreferenceStore.h"
 #include "support/RuntimeTest.h"
+#include "support/ScopedUmask.h"
 
 namespace Poker {
 namespace {
@@ -59,6 +62,44 @@ TEST_F(StorageTest, EachUnreadableFileIsSetAside) {
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(Files::Read(file.string() + ".unreadable-" + std::to_string(++count)), content);
   }
+}
+
+TEST_F(StorageTest, ThePlayersFoldersAreTheOwnersAloneWhateverTheUmask) {
+  const Testing::ScopedUmask openToAll(0);
+  const fs::path player = dataFolder.path() / "player";
+  Settings::Get().dataDir = player;
+  fs::create_directories(player / "push");
+  fs::permissions(dataFolder.path(), fs::perms::all);
+
+  Files::WriteAtomically(player / "sessions" / "token", "secret");
+  Files::MakePrivateFolder(player / "push");
+  for (const fs::path& folder : {player, player / "sessions", player / "push"}) {
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
+  }
+  EXPECT_EQ(fs::status(player / "sessions" / "token").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(dataFolder.path()).permissions(), fs::perms::all);
+}
+
+TEST_F(StorageTest, TheDraftIsAlwaysANewFileAndNeverWhatALinkPointsTo) {
+  const fs::path elsewhere = dataFolder.path() / "elsewhere";
+  const fs::path missing = dataFolder.path() / "missing";
+  Files::WriteAtomically(elsewhere, "kept");
+  const fs::path draft = file.string() + "." + std::to_string(::getpid()) + ".tmp";
+  const std::function<void()> squatters[] = {
+      [&] { fs::create_symlink(elsewhere, draft); },
+      [&] { fs::create_symlink(missing, draft); },
+      [&] { Files::WriteAtomically(draft, "left by a process that died"); },
+  };
+  for (const auto& squat : squatters) {
+    fs::create_directories(file.parent_path());
+    squat();
+    Files::WriteAtomically(file, "new");
+    EXPECT_EQ(Files::Read(file), "new");
+    EXPECT_FALSE(fs::is_symlink(file));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(draft)));
+  }
+  EXPECT_EQ(Files::Read(elsewhere), "kept");
+  EXPECT_FALSE(fs::exists(missing));
 }
 
 TEST_F(StorageTest, TheDeviceIdentifierBelongsToTheDataFolder) {
