@@ -128,7 +128,7 @@ void WriteAtomically(const fs::path& path, std::string_view content) {
 std::optional<fs::path> SetAside(const fs::path& file, std::string_view mark) {
   constexpr int kMostSetAside = 1000;
   for (int number = 1; number <= kMostSetAside; ++number) {
-    const fs::path aside = file.string() + "." + std::string(mark) + "-" + std::to_string(number);
+    fs::path aside = file.string() + "." + std::string(mark) + "-" + std::to_string(number);
     // A second name fails, rather than replaces, when that name is taken.
     if (::link(file.c_str(), aside.c_str()) == 0) {
       ::unlink(file.c_str());
@@ -140,7 +140,7 @@ std::optional<fs::path> SetAside(const fs::path& file, std::string_view mark) {
     std::error_code error;
     if (fs::exists(fs::symlink_status(aside, error))) continue;
     fs::rename(file, aside, error);
-    return error ? std::nullopt : std::optional(aside);
+    return error ? std::nullopt : std::optional(std::move(aside));
   }
   return std::nullopt;
 }
