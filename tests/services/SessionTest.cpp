@@ -195,11 +195,17 @@ TEST_F(SessionTest, VersionOneElevenStartsAfreshOnce) {
 TEST_F(SessionTest, ThePlayersFilesAreTheOwnersAloneAndEachRefusedTokenIsKept) {
   namespace fs = std::filesystem;
   const ScopedUmask openToAll(0);
-  fs::permissions(dataFolder.path(), fs::perms::all);
-  Login();
   const fs::path sessions = dataFolder.path() / "sessions";
-  for (const fs::path& folder : {dataFolder.path(), sessions, dataFolder.path() / "push"}) {
-    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
+  const fs::path folders[] = {dataFolder.path(), sessions, dataFolder.path() / "push"};
+  // The second start resumes with the token that it has, so it writes none.
+  for (const bool restart : {false, true}) {
+    std::error_code notMadeYet;
+    for (const fs::path& folder : folders) fs::permissions(folder, fs::perms::all, notMadeYet);
+    if (restart) Restart();
+    Login();
+    for (const fs::path& folder : folders) {
+      EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder << " " << restart;
+    }
   }
   const fs::path tokenFile = fs::directory_iterator(sessions)->path();
   EXPECT_EQ(fs::status(tokenFile).permissions(), fs::perms::owner_read | fs::perms::owner_write);

@@ -73,6 +73,8 @@ void HttpBackend::Initialize(const BackendOptions& options, Done done) {
     _options = options;
     _tokenFile = TokenFile(_url, options);
     _keptToken = Files::Read(_tokenFile).value_or("");
+    // A resumed session writes no token, and an earlier version may have left its folder open to others.
+    if (!_keptToken.empty()) Files::MakePrivateFolder(_tokenFile.parent_path());
   } catch (const std::exception& failure) {
     error = BackendError{.message = failure.what()};
   }
