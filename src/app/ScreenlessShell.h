@@ -13,7 +13,9 @@ class ScreenlessShell final : public Component, public AppShell {
   // Nobody ever signs in to it.
   Sdk::Backend& backend() { return _backend; }
 
-  AIPlayerProfile GetRandomAIProfile(bool /*forOnline*/) override { return RandomComputerProfile(); }
+  AIPlayerProfile GetRandomAIProfile(bool /*forOnline*/, std::span<const std::string> namesAtTable) override {
+    return RandomComputerProfile(namesAtTable);
+  }
 
   void OnLeaveGame(bool /*goToMainMenu*/) override {}
   void OnManualDisconnect() override {}

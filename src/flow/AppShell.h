@@ -3,6 +3,7 @@
 // GetRandomAIProfile to do anything.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "foundation/AssetsCollection.h"
@@ -31,7 +32,8 @@ class AppShell {
   virtual void SubscribeForceStartGameEvent() = 0;
   virtual void UnSubscribeForceStartGameEvent() = 0;
 
-  virtual AIPlayerProfile GetRandomAIProfile(bool forOnline) = 0;
+  // Its name is none of `namesAtTable`.
+  virtual AIPlayerProfile GetRandomAIProfile(bool forOnline, std::span<const std::string> namesAtTable) = 0;
 
   // ---- The player's account, as kept by the services
 

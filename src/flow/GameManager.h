@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -232,9 +233,10 @@ class GameManager final : public Singleton<GameManager>, public TableEvents {
 
   // GameManagerResults.cpp
   void CollectWin(const Core::GameEventRow& row);
+  int TakeUnmatchedChips(int playerId, int amount);
   void BeginPrizes();
   void AwardPrize(Core::GameEventRow& row);
-  void DeclareWinner(const Core::GameEventRow& win);
+  void DeclareWinner(int playerId, int amount);
   void GameOver(std::string_view finalStacks);
   void OutOfFunds(int playerId);
   void AddFunds(const Core::GameEventRow& row);
@@ -281,6 +283,7 @@ class GameManager final : public Singleton<GameManager>, public TableEvents {
   // The hand in play.
   std::vector<int> _cardsAlreadyOpen;
   std::vector<Core::GameEventRow> _allWinners;  // Each seat's wins summed, until the last pot is paid.
+  std::map<int, int> _chipsPutIn;               // By seat.
 
   Timer _delayChecks;  // The pending deal.
   Timer _finalDisconnect;

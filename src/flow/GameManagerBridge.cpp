@@ -77,6 +77,7 @@ void GameManager::AssignDealer(int playerId) {
   _game->SetGameState(GameplayState::Distribution);
   _visit.alreadyShowedOnlyPlayerDialog = false;
   _allWinners.clear();
+  _chipsPutIn.clear();
   _cardsAlreadyOpen.clear();
   onAssignedDealer.Raise(playerId);
 }
@@ -84,6 +85,8 @@ void GameManager::AssignDealer(int playerId) {
 // Sit-and-Go chips are not coins: there only the buy-in and the prizes touch the wallet.
 void GameManager::PlaceBet(const Event<const PlacedBet&>& event, const GameEventRow& row) {
   if (IsLocalPlayer(row.playerId) && !GameUtils::IsSitAndGo()) PlayerPreference::AddCoins(-row.amount);
+  int& putIn = _chipsPutIn[row.playerId];
+  putIn = SaturatingAdd(putIn, row.amount);
   event.Raise({.playerId = row.playerId,
                .amount = row.amount,
                .oldHandAmount = row.oldHandAmount,

@@ -25,7 +25,7 @@ void GameManager::CollectWin(const GameEventRow& row) {
   _game->SetGameState(Core::GameplayState::PostGame);
   if (row.playerId != Core::kNoSeat) {
     if (IsLocalPlayer(row.playerId) && !GameUtils::IsSitAndGo()) PlayerPreference::AddCoins(row.amount);
-    DeclareWinner(row);
+    DeclareWinner(row.playerId, row.amount - TakeUnmatchedChips(row.playerId, row.amount));
     const auto earlier = std::ranges::find(_allWinners, row.playerId, &GameEventRow::playerId);
     if (earlier == _allWinners.end()) {
       _allWinners.push_back(row);
@@ -37,6 +37,19 @@ void GameManager::CollectWin(const GameEventRow& row) {
 
   const bool isLastPot = row.canCheck;
   if (isLastPot) std::ranges::for_each(std::exchange(_allWinners, {}), AnnounceWinner);
+}
+
+// Chips of the seat's own that no other seat matched come back to it with the pots, but they are not a pot won. They
+// are the last chips it put in, and so come with the first pot it is paid.
+int GameManager::TakeUnmatchedChips(int playerId, int amount) {
+  int matched = 0;
+  for (const auto& [seatId, putIn] : _chipsPutIn) {
+    if (seatId != playerId) matched = std::max(matched, putIn);
+  }
+  int& own = _chipsPutIn[playerId];
+  const int unmatched = std::clamp(own - matched, 0, std::max(amount, 0));
+  own -= unmatched;
+  return unmatched;
 }
 
 void GameManager::BeginPrizes() {
@@ -59,13 +72,13 @@ void GameManager::AwardPrize(GameEventRow& row) {
   }
 
   if (IsLocalPlayer(row.playerId)) PlayerPreference::AddCoins(row.amount);
-  DeclareWinner(row);
+  DeclareWinner(row.playerId, row.amount);
   AnnounceWinner(row);
 }
 
 // Pots and prizes alike count toward the player's statistics, whether or not they were coins.
-void GameManager::DeclareWinner(const GameEventRow& win) {
-  if (IsLocalPlayer(win.playerId)) shell().OnPotWon(win.amount);
+void GameManager::DeclareWinner(int playerId, int amount) {
+  if (IsLocalPlayer(playerId)) shell().OnPotWon(amount);
 }
 
 int GameManager::GetLocalPlayerFunds(std::string_view data) const {

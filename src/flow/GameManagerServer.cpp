@@ -39,6 +39,13 @@ PlayerDetail FakePlayer(const AIPlayerProfile& profile, int stack) {
           .fakePlayer = true};
 }
 
+std::vector<std::string> NamesOf(const std::vector<PlayerDetail>& seats) {
+  std::vector<std::string> names;
+  names.reserve(seats.size());
+  for (const PlayerDetail& seat : seats) names.push_back(seat.pName);
+  return names;
+}
+
 PlayerDetail ForNextHand(const OnlinePlayer& player, int stack) {
   const TableRule& rule = GameUtils::tableRule;
   if (GameUtils::IsSitAndGo()) return RealPlayer(player, stack, player.isActive);
@@ -113,7 +120,7 @@ std::vector<PlayerDetail> GameManager::NextSeatList(const std::vector<OnlinePlay
   }
   // Nobody enters a tournament that is under way.
   while (!GameUtils::IsSitAndGo() && EmptySeats(seats) > 0) {
-    SeatIfRoom(seats, FakePlayer(shell().GetRandomAIProfile(true), GameUtils::tableRule.buyIn));
+    SeatIfRoom(seats, FakePlayer(shell().GetRandomAIProfile(true, NamesOf(seats)), GameUtils::tableRule.buyIn));
   }
   return seats;
 }

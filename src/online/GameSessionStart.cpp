@@ -62,9 +62,12 @@ Task GameSession::StartPrivateGameWhenPossible() {
 
 void GameSession::ForceStartGame(int count, int fakePlayerCount) {
   fakePlayers.clear();
+  std::vector<std::string> names;
+  for (const Registration& player : _playerDetails) names.push_back(player.playerName);
   for (int i = 0; i < fakePlayerCount; ++i) {
-    const AIPlayerProfile profile = _controller.shell().GetRandomAIProfile(true);
+    const AIPlayerProfile profile = _controller.shell().GetRandomAIProfile(true, names);
     AddFakePlayer(profile.playerName, profile.avatarID);
+    names.push_back(profile.playerName);
   }
   StartGame(count + fakePlayerCount);
 }

@@ -78,7 +78,8 @@ class Game {
 
   // An amount of at least the buy-in tops the stack up to that amount; a smaller one is added. Never lowers a stack.
   void AddFunds(int seatId, int amount);
-  // The seat's player leaves for good and forfeits the hand, which goes on.
+  // The seat's player leaves for good and forfeits the hand, which goes on. With one seat left contending it goes on
+  // without turns, to that seat's showdown.
   Task LeftTheGame(int seatId);
   // Only finds the seat of that account; kNoSeat when it has none.
   int LeftTheGame(std::string_view playerId) const;
@@ -109,8 +110,8 @@ class Game {
   // What the seat to act may do; nothing while no action is awaited.
   std::optional<TurnOptions> openTurn() const;
 
-  // The actions of the seat to act. A turn takes one action, and any other is ignored. The table checks neither who
-  // asks nor that the turn offers the action: for that see `openTurn` and TurnOptions::Offers.
+  // The actions of the seat to act. A turn takes one action that it offers (see `openTurn` and TurnOptions::Offers),
+  // and any other is ignored. The table does not check who asks.
   Task Call();
   Task Check();
   Task Fold();
@@ -171,8 +172,9 @@ class Game {
 
   // GameBetting.cpp
   void SetTurn();
-  bool IsBigBlindPreFlop(const Player& seat) const;
-  Player* TakeTurn();
+  Player* TakeTurn(GameUtils::ActionStates action, int raiseAmount = 0);
+  void CloseTurn();
+  Task Checked(Player& seat);
   GameEventRow PlaceBet(GameEvent eventType, Player& seat, int amount);
   void ReopenBetting();
   Task FinishAction(GameEventRow row);

@@ -1,6 +1,5 @@
 // A betting round: whose turn it is, the five actions, and when the round is over.
 #include <algorithm>
-#include <utility>
 
 #include "platform/runtime/Random.h"
 #include "table/Game.h"
@@ -22,7 +21,8 @@ std::chrono::milliseconds DrawThinkingTime() {
 std::optional<TurnOptions> Game::openTurn() const { return _awaitingAction ? std::optional(_turn) : std::nullopt; }
 
 void Game::SetTurn() {
-  _currentTurnId = GetNext(_currentTurnId);
+  // A single contender has nobody to bet against.
+  _currentTurnId = CountSeats(&Player::IsContending) > 1 ? GetNext(_currentTurnId) : kNoSeat;
   if (_currentTurnId == kNoSeat) {  // The blinds or a departure left nobody with a decision to make.
     EndTheGameEarly();
     return;
@@ -30,7 +30,7 @@ void Game::SetTurn() {
 
   const Player& seat = Seat(_currentTurnId);
   const bool isComputer = seat.isAI();
-  _turn = OptionsFor(seat, _levels, _bigBlind, IsBigBlindPreFlop(seat));
+  _turn = OptionsFor(seat, _levels, _bigBlind);
   _awaitingAction = true;
   const GameEventRow row{.eventType = GameEvent::SetTurn,
                          .playerId = _currentTurnId,
@@ -45,8 +45,6 @@ void Game::SetTurn() {
   TriggerEvent(row);
   if (isComputer) OnPlayBot();
 }
-
-bool Game::IsBigBlindPreFlop(const Player& seat) const { return _round == kPreFlop && seat.seatId() == _bigBlindId; }
 
 // The thinking shares the turn timer's source, so a decision never outlives its turn.
 Task Game::OnPlayBot() {
@@ -69,11 +67,11 @@ Task Game::OnPlayBot() {
 }
 
 Task Game::Call() {
-  Player* seat = TakeTurn();
+  Player* seat = TakeTurn(Action::Call);
   if (seat == nullptr) co_return;
 
   if (_levels.currentHighestBet == 0) _levels.currentHighestBet = _bigBlind;
-  const int owed = GameUtils::IsFoldOrAllIn() ? seat->handAmount() : _levels.currentHighestBet - seat->betAmount();
+  const int owed = GameUtils::IsFoldOrAllIn() ? seat->handAmount() : _levels.CallLevel() - seat->betAmount();
   GameEventRow row = PlaceBet(GameEvent::Call, *seat, owed);
   if (seat->hasGoneAllIn()) row.eventType = GameEvent::AllIn;
   seat->SetLastAction(Action::Call);
@@ -81,23 +79,26 @@ Task Game::Call() {
 }
 
 Task Game::Check() {
-  Player* seat = TakeTurn();
+  Player* seat = TakeTurn(Action::Check);
   if (seat == nullptr) co_return;
+  co_await Checked(*seat);
+}
 
-  if (!IsBigBlindPreFlop(*seat)) seat->Check();
-  seat->SetLastAction(Action::Check);
-  const GameEventRow row{.eventType = GameEvent::Check, .playerId = seat->seatId()};
+Task Game::Checked(Player& seat) {
+  // A seat that owes nothing keeps its bet. One that owes something is the last contender, whose fold counts as a
+  // check.
+  if (seat.betAmount() != _levels.CallLevel()) seat.Check();
+  seat.SetLastAction(Action::Check);
+  const GameEventRow row{.eventType = GameEvent::Check, .playerId = seat.seatId()};
   co_await FinishAction(row);
 }
 
 Task Game::Fold() {
-  // The last contender has nobody to give the pot up to.
-  if (_awaitingAction && Seat(_currentTurnId).IsContending() && CountSeats(&Player::IsContending) == 1) {
-    co_return co_await Check();
-  }
-
-  Player* seat = TakeTurn();
+  Player* seat = TakeTurn(Action::Fold);
   if (seat == nullptr) co_return;
+
+  // The last contender has nobody to give the pot up to.
+  if (seat->IsContending() && CountSeats(&Player::IsContending) == 1) co_return co_await Checked(*seat);
 
   Forfeit(*seat);
   seat->SetLastAction(Action::Fold);
@@ -108,11 +109,12 @@ Task Game::Fold() {
 Task Game::Raise(int raiseAmount) {
   if (raiseAmount <= 0 || raiseAmount < _levels.currentHighestBet) co_return co_await Call();
 
-  Player* seat = TakeTurn();
+  // Within the turn's bounds, so the seat can always put the whole amount in.
+  Player* seat = TakeTurn(Action::Raise, raiseAmount);
   if (seat == nullptr) co_return;
 
   GameEventRow row = PlaceBet(GameEvent::Raise, *seat, raiseAmount - seat->betAmount());
-  if (seat->betAmount() == raiseAmount) _levels.RaiseTo(raiseAmount);
+  _levels.RaiseTo(raiseAmount);
   ReopenBetting();
   if (seat->hasGoneAllIn()) row.eventType = GameEvent::AllIn;
   seat->SetLastAction(seat->hasGoneAllIn() ? Action::AllIn : Action::Raise);
@@ -120,27 +122,37 @@ Task Game::Raise(int raiseAmount) {
 }
 
 Task Game::AllIn() {
-  Player* seat = TakeTurn();
+  Player* seat = TakeTurn(Action::AllIn);
   if (seat == nullptr) co_return;
 
   const GameEventRow row = PlaceBet(GameEvent::AllIn, *seat, seat->handAmount());
-  if (_levels.currentHighestBet == 0) {  // An opening bet counts as a big blind at least, and must be answered.
+  const int bet = seat->betAmount();
+  const bool opens = _levels.currentHighestBet == 0;
+  if (opens) {  // An opening bet counts as a big blind at least, and must be answered.
     _levels.currentHighestBet = _bigBlind;
     ReopenBetting();
   }
-  if (seat->betAmount() > _levels.currentHighestBet) {
-    _levels.RaiseTo(seat->betAmount());
+  if (bet > _levels.currentHighestBet) {
+    _levels.RaiseTo(bet);
     ReopenBetting();
+  } else if (opens || _levels.shortOpening > 0) {
+    _levels.shortOpening = bet < _levels.currentHighestBet ? std::max(_levels.shortOpening, bet) : 0;
   }
   seat->SetLastAction(Action::AllIn);
   co_await FinishAction(row);
 }
 
-// Spends the turn's one action. Returns the seat to act, or null when no action is awaited.
-Player* Game::TakeTurn() {
-  if (!std::exchange(_awaitingAction, false)) return nullptr;
-  StopTimer();
+// Spends the turn's one action, which must be among what the turn offers. Returns the seat to act, or null when no
+// action is awaited or the turn does not offer this one.
+Player* Game::TakeTurn(Action action, int raiseAmount) {
+  if (!_awaitingAction || !_turn.Offers(action, raiseAmount)) return nullptr;
+  CloseTurn();
   return &Seat(_currentTurnId);
+}
+
+void Game::CloseTurn() {
+  _awaitingAction = false;
+  StopTimer();
 }
 
 // Moves up to `amount` from the stack into the bet and the open pot, and returns the row that reports it.

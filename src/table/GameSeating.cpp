@@ -168,6 +168,9 @@ Task Game::LeftTheGame(int seatId) {
 
   if (_awaitingAction && _currentTurnId == seatId) {
     co_await Fold();
+  } else if (_awaitingAction && CountSeats(&Player::IsContending) == 1) {  // Nobody is left to bet against.
+    CloseTurn();
+    EndTurn();
   } else if (_currentGameplayState == GameplayState::Distribution && _numberOfPlayers == 1) {
     Dispose();
     SuspendTable();

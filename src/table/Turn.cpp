@@ -23,10 +23,11 @@ bool TurnOptions::Offers(GameUtils::ActionStates action, int raiseAmount) const 
   return false;
 }
 
-TurnOptions OptionsFor(const Player& seat, const BetLevels& levels, int bigBlind, bool postedBigBlind) {
+TurnOptions OptionsFor(const Player& seat, const BetLevels& levels, int bigBlind) {
   const int highestBet = levels.currentHighestBet;
   const bool somebodyBet = highestBet > 0;
   const int betToMatch = somebodyBet ? highestBet : bigBlind;
+  const int callLevel = levels.CallLevel();
   const int lastRaise = levels.currentRaisedAmount - levels.previousRaisedAmount;
   const int allItHas = seat.handAmount() + seat.betAmount();
 
@@ -37,15 +38,16 @@ TurnOptions OptionsFor(const Player& seat, const BetLevels& levels, int bigBlind
     return turn;
   }
 
-  const bool hasBigBlindOption = postedBigBlind && seat.betAmount() == highestBet;
+  // The big blind's option, or a small blind that the big blind could not match.
+  const bool owesNothing = somebodyBet && seat.betAmount() == callLevel;
   // A call that takes the last chip is offered to a person as an all-in.
-  const bool affordsCall = allItHas > highestBet || (allItHas == highestBet && seat.isAI());
+  const bool affordsCall = allItHas > callLevel || (allItHas == callLevel && seat.isAI());
 
-  turn.canCheck = !somebodyBet || hasBigBlindOption;
+  turn.canCheck = !somebodyBet || owesNothing;
   turn.canCall = !turn.canCheck && affordsCall;
   turn.canRaise = allItHas > turn.minBet;
   turn.canAllIn = !turn.canRaise;
-  turn.callAmount = allItHas < highestBet ? seat.handAmount() : betToMatch - seat.betAmount();
+  turn.callAmount = allItHas < callLevel ? seat.handAmount() : (somebodyBet ? callLevel : bigBlind) - seat.betAmount();
   return turn;
 }
 

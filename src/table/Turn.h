@@ -16,7 +16,12 @@ struct BetLevels {
   // The last two levels set by the blinds or a raise. The next raise must be at least as large as their difference.
   int previousRaisedAmount = 0;
   int currentRaisedAmount = 0;
+  // An all-in below the big blind opened the round: the bet stands at the big blind, which a raise builds on, but a
+  // call need only match the largest all-in below it. 0 otherwise.
+  int shortOpening = 0;
 
+  // The total bet that a call comes to.
+  int CallLevel() const { return shortOpening > 0 ? shortOpening : currentHighestBet; }
   void RaiseTo(int total) { *this = {total, currentRaisedAmount, total}; }
 };
 
@@ -37,7 +42,6 @@ struct TurnOptions {
   bool operator==(const TurnOptions&) const = default;
 };
 
-// `postedBigBlind`: the seat posted the big blind in this betting round.
-TurnOptions OptionsFor(const Player& seat, const BetLevels& levels, int bigBlind, bool postedBigBlind);
+TurnOptions OptionsFor(const Player& seat, const BetLevels& levels, int bigBlind);
 
 }  // namespace Poker::Core

@@ -47,6 +47,32 @@ TEST_F(EventBridgeTest, AWinnerOfSeveralPotsIsAnnouncedOnceWithTheLast) {
   EXPECT_EQ(shell.potsWon, 500);
 }
 
+TEST_F(EventBridgeTest, ChipsThatNobodyMatchedAreNoPotWon) {
+  const struct {
+    const char* situation;
+    std::vector<std::pair<int, int>> bets;  // Seat and chips.
+    std::vector<int> potsWonBySeatOne;      // The last pot last.
+    int counted;
+  } cases[] = {
+      {"an all-in above every other stack",
+       {{1, 3000}, {0, 500}, {2, 500}, {3, 500}, {4, 500}, {5, 500}},
+       {2500, 3000},
+       3000},
+      {"a raise that the others fold to", {{0, 5}, {2, 10}, {1, 100}}, {115}, 25},
+      {"a called bet", {{0, 5}, {2, 10}, {1, 10}, {0, 5}}, {30}, 30},
+  };
+  JoinAsClient();
+  for (const auto& [situation, bets, pots, counted] : cases) {
+    flow.GameEventCallbacks({.eventType = GameEvent::AssignDealer, .playerId = 0});
+    for (const auto& [seat, chips] : bets) {
+      flow.GameEventCallbacks({GameEvent::Raise, seat, -1, chips, chips, 0, 0, chips});
+    }
+    shell.potsWon = 0;
+    for (std::size_t pot = 0; pot < pots.size(); ++pot) Win(1, pots[pot], 0, pot + 1 == pots.size());
+    EXPECT_EQ(shell.potsWon, counted) << situation;
+  }
+}
+
 TEST_F(EventBridgeTest, PrizesAreRoundedToTensAndAddUp) {
   JoinAsClient(RuleMode::SitAndGo);
   const auto& notices = Record(GameManager::onSitAndGoComplete);

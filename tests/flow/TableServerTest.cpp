@@ -122,6 +122,7 @@ TEST_F(TableServerTest, ComputerPlayersMakeRoomAndFillGapsAtARandomTable) {
   Remove("ann");
   NextSeatList();
   EXPECT_EQ(Names(), "bob fake0 fake1 fake2 fake3 new1");
+  EXPECT_THAT(shell.namesAtTable, ElementsAre("bob", "fake0", "fake1", "fake2", "fake3"));
 }
 
 TEST_F(TableServerTest, ASitAndGoKeepsItsOwnChipsAndAdmitsNobodyNew) {

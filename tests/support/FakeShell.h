@@ -31,7 +31,10 @@ struct FakeShell final : AppShell {
     startButton += GameManager::onCantStartAPrivateGameAnymore.Subscribe([this] { showsStartButton = false; });
   }
   void UnSubscribeForceStartGameEvent() override { startButton.Clear(); }
-  AIPlayerProfile GetRandomAIProfile(bool) override { return {fmt::format("new{}", ++profilesMade), 1}; }
+  AIPlayerProfile GetRandomAIProfile(bool, std::span<const std::string> names) override {
+    namesAtTable.assign(names.begin(), names.end());
+    return {fmt::format("new{}", ++profilesMade), 1};
+  }
   std::string accountID() const override { return "me"; }
   void OnPotWon(int amount) override { potsWon += amount; }
   void OnPlayedGameStat() override { ++gamesPlayed; }
@@ -42,6 +45,7 @@ struct FakeShell final : AppShell {
   bool started = false;
   int localPlayerSeat = -1;
   int profilesMade = 0;
+  std::vector<std::string> namesAtTable;  // As last asked for a profile.
   std::int64_t potsWon = 0;
   int gamesPlayed = 0;
 };

@@ -83,7 +83,7 @@ class PokerUIElementsController : public Singleton<PokerUIElementsController>, p
   void SubscribeForceStartGameEvent() override;
   void UnSubscribeForceStartGameEvent() override;
 
-  AIPlayerProfile GetRandomAIProfile(bool forOnline) override;
+  AIPlayerProfile GetRandomAIProfile(bool forOnline, std::span<const std::string> namesAtTable) override;
   void ReturnRandomAIProfile(std::string playerName, int avatarID, bool forOnline);
   void ResetAIProfiles();
   std::string GetRandomPlayerName() const;

@@ -60,9 +60,14 @@ bool PokerUIElementsController::PlayOffline(RuleMode mode) {
   SubscribeAllGameEvents();
   ShowTable(true);
 
+  const Core::PlayerDetail localSeat = LocalSeat();
+  std::vector<std::string> names{localSeat.pName};
   std::vector<Core::PlayerDetail> computerPlayers(kOfflineSeats);
-  for (Core::PlayerDetail& player : computerPlayers) player = ComputerSeat(GetRandomAIProfile(false));
-  Facade::gameManager()->StartOfflineMode(kOfflineSeats, mode, kOfflineBuyIn, kOfflineSmallBlind, LocalSeat(),
+  for (Core::PlayerDetail& player : computerPlayers) {
+    player = ComputerSeat(GetRandomAIProfile(false, names));
+    names.push_back(player.pName);
+  }
+  Facade::gameManager()->StartOfflineMode(kOfflineSeats, mode, kOfflineBuyIn, kOfflineSmallBlind, localSeat,
                                           computerPlayers);
   return true;
 }
@@ -206,7 +211,10 @@ void PokerUIElementsController::UnSubscribeForceStartGameEvent() {
   _gamePlayScreenUIElement.HideStartPrivateGameButton();
 }
 
-AIPlayerProfile PokerUIElementsController::GetRandomAIProfile(bool /*forOnline*/) { return RandomComputerProfile(); }
+AIPlayerProfile PokerUIElementsController::GetRandomAIProfile(bool /*forOnline*/,
+                                                              std::span<const std::string> namesAtTable) {
+  return RandomComputerProfile(namesAtTable);
+}
 
 void PokerUIElementsController::ReturnRandomAIProfile(std::string playerName, int avatarID, bool forOnline) {
   (forOnline ? _onlinePlayerProfilesToUse : _aiPlayerProfilesToUse).push_back({std::move(playerName), avatarID});
