@@ -233,7 +233,7 @@ class GameManager final : public Singleton<GameManager>, public TableEvents {
 
   // GameManagerResults.cpp
   void CollectWin(const Core::GameEventRow& row);
-  int TakeUnmatchedChips(int playerId, int amount);
+  int TakeOwnChips(int playerId, int amount);
   void BeginPrizes();
   void AwardPrize(Core::GameEventRow& row);
   void DeclareWinner(int playerId, int amount);

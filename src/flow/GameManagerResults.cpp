@@ -25,7 +25,7 @@ void GameManager::CollectWin(const GameEventRow& row) {
   _game->SetGameState(Core::GameplayState::PostGame);
   if (row.playerId != Core::kNoSeat) {
     if (IsLocalPlayer(row.playerId) && !GameUtils::IsSitAndGo()) PlayerPreference::AddCoins(row.amount);
-    DeclareWinner(row.playerId, row.amount - TakeUnmatchedChips(row.playerId, row.amount));
+    DeclareWinner(row.playerId, row.amount - TakeOwnChips(row.playerId, row.amount));
     const auto earlier = std::ranges::find(_allWinners, row.playerId, &GameEventRow::playerId);
     if (earlier == _allWinners.end()) {
       _allWinners.push_back(row);
@@ -39,17 +39,13 @@ void GameManager::CollectWin(const GameEventRow& row) {
   if (isLastPot) std::ranges::for_each(std::exchange(_allWinners, {}), AnnounceWinner);
 }
 
-// Chips of the seat's own that no other seat matched come back to it with the pots, but they are not a pot won. They
-// are the last chips it put in, and so come with the first pot it is paid.
-int GameManager::TakeUnmatchedChips(int playerId, int amount) {
-  int matched = 0;
-  for (const auto& [seatId, putIn] : _chipsPutIn) {
-    if (seatId != playerId) matched = std::max(matched, putIn);
-  }
+// A seat's own chips come back to it with what it wins, but only what came from the other seats counts as won. Its
+// own are taken from the first pots it is paid, so a hand counts its winnings less all that the seat put in.
+int GameManager::TakeOwnChips(int playerId, int amount) {
   int& own = _chipsPutIn[playerId];
-  const int unmatched = std::clamp(own - matched, 0, std::max(amount, 0));
-  own -= unmatched;
-  return unmatched;
+  const int taken = std::clamp(own, 0, std::max(amount, 0));
+  own -= taken;
+  return taken;
 }
 
 void GameManager::BeginPrizes() {

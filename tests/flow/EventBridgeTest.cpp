@@ -47,7 +47,7 @@ TEST_F(EventBridgeTest, AWinnerOfSeveralPotsIsAnnouncedOnceWithTheLast) {
   EXPECT_EQ(shell.potsWon, 500);
 }
 
-TEST_F(EventBridgeTest, ChipsThatNobodyMatchedAreNoPotWon) {
+TEST_F(EventBridgeTest, OnlyChipsFromOtherSeatsCountAsWon) {
   const struct {
     const char* situation;
     std::vector<std::pair<int, int>> bets;  // Seat and chips.
@@ -57,9 +57,10 @@ TEST_F(EventBridgeTest, ChipsThatNobodyMatchedAreNoPotWon) {
       {"an all-in above every other stack",
        {{1, 3000}, {0, 500}, {2, 500}, {3, 500}, {4, 500}, {5, 500}},
        {2500, 3000},
-       3000},
-      {"a raise that the others fold to", {{0, 5}, {2, 10}, {1, 100}}, {115}, 25},
-      {"a called bet", {{0, 5}, {2, 10}, {1, 10}, {0, 5}}, {30}, 30},
+       2500},
+      {"a raise that the others fold to", {{0, 5}, {2, 10}, {1, 100}}, {115}, 15},
+      {"a called bet", {{0, 5}, {2, 10}, {1, 10}, {0, 5}}, {30}, 20},
+      {"a pot split evenly", {{1, 20}, {2, 20}}, {20}, 0},
   };
   JoinAsClient();
   for (const auto& [situation, bets, pots, counted] : cases) {
