@@ -142,7 +142,8 @@ void NetworkController::InitTable(const GameInfo& info) {
 Net::ApprovalResponse NetworkController::Decide(const GameInfo& info, const Net::Bytes& secret) const {
   const bool isRightRoom =
       GameUtils::selectedGameMode == GameMode::OnlineRandom || info.roomCode == GameUtils::roomCode;
-  if (!isRightRoom || !_guests.MayPresent(info.userID, secret)) return {.reason = Refusals::kCannotReconnect};
+  if (!isRightRoom) return {.reason = Refusals::kWrongRoomCode};
+  if (!_guests.MayPresent(info.userID, secret)) return {.reason = Refusals::kCannotReconnect};
   if (_gameSession->IsListed(info.userID)) {
     Log::Info("Has the playerID already");
     return {.approved = true};

@@ -6,6 +6,7 @@
 #include <span>
 #include <thread>
 
+#include "online/Refusals.h"
 #include "platform/runtime/FrameLoop.h"
 #include "support/ChildProcess.h"
 #include "support/RuntimeTest.h"
@@ -156,6 +157,19 @@ TEST_F(TableServerProcessTest, AClientOverTheMessageLimitIsToldWhyAndAnHonestOne
   EXPECT_TRUE(Await([&] { return !ann.isConnected(); }));
   EXPECT_EQ(ann.refusal(), NetworkManager::kTooManyMessages);
   EXPECT_LE(answers.size(), (kSeconds + 1) * NetworkManager::kMaxMessagesPerSecond);
+}
+
+TEST_F(TableServerProcessTest, AWrongRoomCodeIsRefusedAsSuch) {
+  ChildProcess server = Start(0);
+  const std::uint16_t port = PortOf(server);
+  ScriptedPlayer ann(port, Script("ann"));
+  ASSERT_TRUE(Await([&] { return IsSeated(ann); }));
+
+  PlayerScript stranger = Script("bob");
+  stranger.info.roomCode = "1111";
+  ScriptedPlayer bob(port, stranger);
+  EXPECT_TRUE(Await([&] { return !bob.network.isClient(); }));
+  EXPECT_EQ(bob.refusal(), Refusals::kWrongRoomCode);
 }
 
 }  // namespace
