@@ -8,6 +8,7 @@
 #include "online/Refusals.h"
 #include "online/hosting/HostingApi.h"
 #include "platform/net/Dns.h"
+#include "platform/runtime/Application.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Settings.h"
 #include "platform/sdk/Backend.h"
@@ -196,6 +197,8 @@ void NetworkController::Dismiss(const std::string& account, const std::string& r
 
 Task NetworkController::StopEdgegapService() {
   Log::Info("Shutdown server");
+  // Nobody would ever delete a server that was started by hand, and with its networking down it can do no more.
+  if (Settings::Get().selfDeleteUrl.empty()) Application::Quit();
   return HostingApi::DeleteOwnDeployment();
 }
 

@@ -63,12 +63,14 @@ class SilentCrowd {
 
 class TableServerProcessTest : public RuntimeTest {
  protected:
+  // Started by hand: nobody would delete it.
   ChildProcess Start(int port) const {
     // With drivers that do not exist, opening a window or a sound device would fail.
     return {std::filesystem::read_symlink("/proc/self/exe").parent_path() / "poker",
             {{"POKER_ROLE", "server"},
              {"POKER_PORT", std::to_string(port)},
              {"POKER_DATA_DIR", dataFolder.path()},
+             {"ARBITRIUM_DELETE_URL", ""},
              {"SDL_VIDEODRIVER", "none"},
              {"SDL_AUDIODRIVER", "none"}}};
   }
@@ -170,6 +172,18 @@ TEST_F(TableServerProcessTest, AWrongRoomCodeIsRefusedAsSuch) {
   ScriptedPlayer bob(port, stranger);
   EXPECT_TRUE(Await([&] { return !bob.network.isClient(); }));
   EXPECT_EQ(bob.refusal(), Refusals::kWrongRoomCode);
+}
+
+TEST_F(TableServerProcessTest, WithoutADeleteAddressAnEmptiedTableEndsItsOwnProcess) {
+  ChildProcess server = Start(0);
+  PlayerScript script = Script("ann", GameMode::OnlineRandom);
+  script.info.ruleMode = RuleMode::SitAndGo;
+  ScriptedPlayer ann(PortOf(server), script);
+  ASSERT_TRUE(Await([&] { return IsSeated(ann); }));
+
+  ann.Leave();
+  EXPECT_TRUE(Await([&] { return !ann.network.isClient(); }));
+  EXPECT_EQ(server.Wait(5s), EXIT_SUCCESS);
 }
 
 }  // namespace
