@@ -87,7 +87,7 @@ class NetworkController final : public Singleton<NetworkController> {
   void Dismiss(const std::string& account, const std::string& reason);
   // Makes the next listed account the private table's host.
   void SwitchHostUser();
-  // Asks the hosting vendor to delete this server.
+  // Asks the hosting vendor to delete this server. Without an address to ask at, ends the process instead.
   Task StopEdgegapService();
 
   // The account that may start a private table early.

@@ -8,6 +8,7 @@
 #include "online/Refusals.h"
 #include "online/hosting/HostingApi.h"
 #include "platform/net/Dns.h"
+#include "platform/runtime/Application.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Settings.h"
 #include "platform/sdk/Backend.h"
@@ -142,7 +143,8 @@ void NetworkController::InitTable(const GameInfo& info) {
 Net::ApprovalResponse NetworkController::Decide(const GameInfo& info, const Net::Bytes& secret) const {
   const bool isRightRoom =
       GameUtils::selectedGameMode == GameMode::OnlineRandom || info.roomCode == GameUtils::roomCode;
-  if (!isRightRoom || !_guests.MayPresent(info.userID, secret)) return {.reason = Refusals::kCannotReconnect};
+  if (!isRightRoom) return {.reason = Refusals::kWrongRoomCode};
+  if (!_guests.MayPresent(info.userID, secret)) return {.reason = Refusals::kCannotReconnect};
   if (_gameSession->IsListed(info.userID)) {
     Log::Info("Has the playerID already");
     return {.approved = true};
@@ -195,6 +197,8 @@ void NetworkController::Dismiss(const std::string& account, const std::string& r
 
 Task NetworkController::StopEdgegapService() {
   Log::Info("Shutdown server");
+  // Nobody would ever delete a server that was started by hand, and with its networking down it can do no more.
+  if (Settings::Get().selfDeleteUrl.empty()) Application::Quit();
   return HostingApi::DeleteOwnDeployment();
 }
 

@@ -7,6 +7,7 @@ inline constexpr const char* kNotEnoughCoins = "Not enough Coins for buy in.";
 inline constexpr const char* kGameAlreadyBegan = "Game has already began.";
 inline constexpr const char* kRoomIsFull = "Room is full.";
 inline constexpr const char* kCannotReconnect = "Can no longer reconnect.";
+inline constexpr const char* kWrongRoomCode = "The room code is wrong.";
 inline constexpr const char* kUnplayableRequest = "This table cannot be played.";
 inline constexpr const char* kConnectedElsewhere = "You have joined this table from somewhere else.";
 

@@ -46,7 +46,7 @@ TEST_F(TableServerTest, APrivateRoomChecksItsCodeAndARefusedClientIsNotItsHost) 
   Connect(broke);
   ScriptedPlayer& ann = Connect("ann");
   table.roomCode = "1111";
-  EXPECT_EQ(Connect("bob").refusal(), "Can no longer reconnect.");
+  EXPECT_EQ(Connect("bob").refusal(), Refusals::kWrongRoomCode);
   Advance(kArrival);
   EXPECT_EQ(ann.host, "ann");
 }

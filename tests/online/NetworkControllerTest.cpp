@@ -9,6 +9,7 @@
 #include "foundation/PlayerPreference.h"
 #include "online/MatchMaker.h"
 #include "online/OnlineFront.h"
+#include "online/Refusals.h"
 #include "platform/net/Dns.h"
 #include "platform/sdk/HttpBackend.h"
 #include "support/FakeShell.h"
@@ -153,7 +154,7 @@ TEST_F(NetworkControllerTest, JoinsWithItsSettingsAndAnnouncesItself) {
 }
 
 TEST_F(NetworkControllerTest, EveryWayOfNotGettingInReachesThePlayer) {
-  for (const char* reason : {"Room is full.", "Game has already began."}) {
+  for (const char* reason : {"Room is full.", "Game has already began.", Refusals::kWrongRoomCode}) {
     server->refusal = reason;
     Connect();
   }
@@ -163,7 +164,7 @@ TEST_F(NetworkControllerTest, EveryWayOfNotGettingInReachesThePlayer) {
   Advance(0.5s);
   Connect();
   Advance(10s);
-  EXPECT_THAT(failures, ElementsAre("Room is full.", "Sit and Go game has already started.",
+  EXPECT_THAT(failures, ElementsAre("Room is full.", "Sit and Go game has already started.", "The room code is wrong.",
                                     "The connection to the table was lost.",
                                     "Could not reach the table. Please try again later."));
 

@@ -86,7 +86,7 @@ void NetworkManager::Dispatch(const Transport::Event& event) {
 NetworkManager::Connection& NetworkManager::Open(Transport::Peer peer) {
   Connection& connection = _connections[peer];
   connection.peer = peer;
-  SetDeadline(connection, kPatience);
+  SetDeadline(connection, _isServer ? kGreetingPatience : kPatience);
   return connection;
 }
 

@@ -5,6 +5,7 @@
 // Any handler may despawn objects, dismiss clients or shut the manager down, but must not destroy it.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,6 +38,13 @@ class NetworkManager {
 
   // A connection that has been silent, or unanswered, for this long is given up.
   static constexpr Duration kPatience = 10s;
+  // A server gives up a new connection sooner if it has not said Hello by then: a real client says it at once.
+  static constexpr Duration kGreetingPatience = 3s;
+  // What a server takes from one IP address: room for a table's players and watchers behind one router.
+  static constexpr std::size_t kMaxConnectionsPerAddress = 8;
+  // A server dismisses a client that sends more calls and changes than this within one second, with this reason.
+  static constexpr int kMaxMessagesPerSecond = 64;
+  static constexpr const char* kTooManyMessages = "The game sent the server too many messages.";
 
   NetworkManager();
   NetworkManager(const NetworkManager&) = delete;
@@ -106,8 +114,7 @@ class NetworkManager {
     State state = State::Opening;
     Timer keepAlive;
     Timer deadline;
-    Duration secondBegan{};
-    int messagesThisSecond = 0;
+    std::deque<Duration> lastSecondsMessages;  // When its calls and changes of the last second arrived.
   };
 
   // NetworkManager.cpp

@@ -1,5 +1,6 @@
 // The server's side of NetworkManager: approval, the objects' comings and goings, and what clients may send.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/net/NetworkManager.h"
@@ -11,8 +12,6 @@ namespace {
 constexpr std::size_t kMaxConnections = 64;
 // How long a goodbye is resent before the connection is forgotten.
 constexpr Duration kFarewell = 1s;
-// One message can make the server write to everybody, so an unlimited sender could drown the others.
-constexpr int kMaxMessagesPerSecond = 64;
 
 constexpr const char* kOtherVersion = "The server runs another version of the game.";
 
@@ -20,7 +19,7 @@ constexpr const char* kOtherVersion = "The server runs another version of the ga
 
 bool NetworkManager::StartServer() {
   if (_transport) return false;
-  _transport = Transport::Listen(endpoint, kMaxConnections);
+  _transport = Transport::Listen(endpoint, kMaxConnections, kMaxConnectionsPerAddress);
   _isServer = true;
   if (!_transport) return false;
   onServerStarted.Raise();
@@ -35,8 +34,12 @@ void NetworkManager::ReceiveFromClient(Connection& connection, const Message& me
     return;
   }
 
-  if (IsFlooding(connection)) return;
+  const bool isWork =
+      std::holds_alternative<Messages::SetVariable>(message) || std::holds_alternative<Messages::Call>(message);
   const ClientId sender = connection.clientId;
+  // One message can make the server write to everybody, so an unlimited sender could drown the others. Dropping its
+  // messages unannounced would break the promise of delivery, so it is told why it has to go.
+  if (isWork && IsFlooding(connection)) return DisconnectClient(sender, kTooManyMessages);
   if (const auto* change = std::get_if<Messages::SetVariable>(&message)) {
     NetworkObject* object = FindObject(change->object);
     if (object == nullptr || !object->AcceptsChange(sender, change->variable, change->value)) return;
@@ -48,13 +51,13 @@ void NetworkManager::ReceiveFromClient(Connection& connection, const Message& me
   }
 }
 
+// Over any second, not over seconds counted from somewhere: a burst that straddles two of those would pass twice over.
 bool NetworkManager::IsFlooding(Connection& connection) {
   const Duration now = Clock::Now(TimeBase::Unscaled);
-  if (now - connection.secondBegan >= 1s) {
-    connection.secondBegan = now;
-    connection.messagesThisSecond = 0;
-  }
-  return ++connection.messagesThisSecond > kMaxMessagesPerSecond;
+  std::deque<Duration>& arrivals = connection.lastSecondsMessages;
+  while (!arrivals.empty() && now - arrivals.front() >= 1s) arrivals.pop_front();
+  arrivals.push_back(now);
+  return std::cmp_greater(arrivals.size(), kMaxMessagesPerSecond);
 }
 
 void NetworkManager::Admit(Transport::Peer peer, const Messages::Hello& hello) {

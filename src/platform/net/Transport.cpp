@@ -82,10 +82,13 @@ struct Transport::Host {
   std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> enet{nullptr, &enet_host_destroy};
 };
 
-std::unique_ptr<Transport> Transport::Listen(const Endpoint& endpoint, std::size_t maxPeers) {
+std::unique_ptr<Transport> Transport::Listen(const Endpoint& endpoint, std::size_t maxPeers,
+                                             std::size_t maxPeersPerAddress) {
   const auto address = ToAddress(endpoint);
   auto host = address ? Host::Create(&*address, maxPeers) : nullptr;
   if (!host) return nullptr;
+  // ENet counts the peers that are still in their handshake, too.
+  host->enet->duplicatePeers = std::min(maxPeers, maxPeersPerAddress);
   return std::unique_ptr<Transport>(new Transport(std::move(host)));
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,9 +33,12 @@ class Transport {
   static constexpr std::size_t kMaxPacketBytes = 256 * 1024;
   // The slot of the server on a transport made by Connect.
   static constexpr Peer kServerPeer = 0;
+  static constexpr std::size_t kAnyNumber = std::numeric_limits<std::size_t>::max();
 
-  // Both give nothing when the address is malformed or no socket can be had.
-  static std::unique_ptr<Transport> Listen(const Endpoint& endpoint, std::size_t maxPeers);
+  // Both give nothing when the address is malformed or no socket can be had. A listener answers no further request
+  // from an IP address that already holds `maxPeersPerAddress` peers, so that one sender cannot take every slot.
+  static std::unique_ptr<Transport> Listen(const Endpoint& endpoint, std::size_t maxPeers,
+                                           std::size_t maxPeersPerAddress = kAnyNumber);
   static std::unique_ptr<Transport> Connect(const Endpoint& endpoint);
 
   ~Transport();

@@ -211,14 +211,54 @@ TEST_F(NetworkObjectsTest, AHandlerMayShutItsManagerDownAndLastWordsStillArrive)
   EXPECT_EQ(client.manager.disconnectReason(), "");
 }
 
-TEST_F(NetworkObjectsTest, AFloodIsCutShort) {
+TEST_F(NetworkObjectsTest, AClientOverTheMessageLimitIsToldWhyAndNothingBelowItIsLost) {
   Side& client = Connect();
-  for (int i = 0; i < 1000; ++i) client.probes[0]->ask(i);
-  Advance(2s);
-  EXPECT_LE(server.probes[0]->log.size(), 64U);
-  client.probes[0]->ask(-1);
+  Probe& own = *client.probes[0].get();
+  const auto ask = [&](int count) {
+    for (int i = 0; i < count; ++i) own.ask(i);
+  };
+  const auto answered = [&] {
+    return std::ranges::count_if(server.probes[0]->log,
+                                 [](const std::string& line) { return line.find(" asks ") != std::string::npos; });
+  };
+  for (int second = 0; second < 3; ++second) {
+    ask(NetworkManager::kMaxMessagesPerSecond);
+    Advance(1.1s);
+  }
+  EXPECT_EQ(answered(), 3 * NetworkManager::kMaxMessagesPerSecond);
+
+  // Counted over any second, not from where a second was last said to begin.
+  ask(NetworkManager::kMaxMessagesPerSecond / 2);
+  Advance(0.9s);
+  ask(NetworkManager::kMaxMessagesPerSecond / 2 + 1);
   Settle();
-  EXPECT_EQ(server.probes[0]->log.back(), "1 asks -1");
+  EXPECT_EQ(client.manager.disconnectReason(), NetworkManager::kTooManyMessages);
+  EXPECT_EQ(answered(), 4 * NetworkManager::kMaxMessagesPerSecond);
+  EXPECT_THAT(server.gone, ElementsAre(1));
+}
+
+TEST_F(NetworkObjectsTest, ANewConnectionIsDroppedUnlessItSaysHelloWithinAFewSeconds) {
+  const auto prompt = ConnectRaw();
+  const auto tardy = ConnectRaw();
+  const auto greet = [](Transport& raw) {
+    raw.Send(Transport::kServerPeer, Encode(Messages::Hello{.payload = {1}}));
+    raw.Flush();
+  };
+  const auto isWelcomed = [](Transport& raw) {
+    bool welcomed = false;
+    while (const auto event = raw.Poll()) {
+      const auto message = event->kind == Transport::Event::Kind::Packet ? Decode(event->packet) : std::nullopt;
+      welcomed = welcomed || (message && std::holds_alternative<Messages::Welcome>(*message));
+    }
+    return welcomed;
+  };
+  Advance(NetworkManager::kGreetingPatience - 100ms);
+  greet(*prompt);
+  Advance(200ms);
+  greet(*tardy);
+  Settle();
+  EXPECT_TRUE(isWelcomed(*prompt));
+  EXPECT_FALSE(isWelcomed(*tardy));
 }
 
 TEST_F(NetworkObjectsTest, TimeOutsFollowTheSteppedClockAndSpareAnIdleConnection) {
