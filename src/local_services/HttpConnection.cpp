@@ -109,8 +109,9 @@ Reply Dispatch(const std::vector<Route>& routes, const Message& request, const s
   const std::string_view method = asked == "HEAD" ? "GET" : asked;
   std::smatch groups;
   for (const Route& route : routes) {
-    if (route.method == method && std::regex_match(path, groups, route.pattern))
+    if (route.method == method && std::regex_match(path, groups, route.pattern)) {
       return Answer(route.handler, request, groups);
+    }
   }
   return {Status::NotFound};
 }
