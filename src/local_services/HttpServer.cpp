@@ -1,62 +1,71 @@
 #include "local_services/HttpServer.h"
 
 #include <fmt/core.h>
-#include <httplib.h>
 
-#include <cerrno>
-#include <cstring>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <chrono>
 #include <nlohmann/json.hpp>
+#include <thread>
+
+#include "local_services/HttpConnection.h"
 
 namespace Poker::LocalServices {
 namespace {
 
-constexpr size_t kMaxBodyBytes = size_t{64} * 1024;
-constexpr size_t kMaxPathBytes = 512;
+namespace asio = boost::asio;
+using asio::ip::tcp;
+using boost::system::error_code;
+using namespace std::chrono_literals;
 
-void Write(const Reply& reply, httplib::Response& response) {
-  response.status = static_cast<int>(reply.status);
-  if (!reply.body.empty()) response.set_content(reply.body, "application/json");
-}
+constexpr int kThreads = 4;
+// Out of file descriptors, say: accepting again at once would only spin.
+constexpr auto kAcceptPause = 100ms;
+// How long a stop waits for the answers to requests that have been read.
+constexpr auto kStopPatience = 1s;
+constexpr auto kStopPoll = 10ms;
 
-Reply ErrorReply(Status status, const std::string& reason) { return Reply::Json({{"error", reason}}, status); }
-
-// The library bounds only a plain body of declared length, so no other kind is let through to be read.
-httplib::Server::HandlerResponse Screen(const httplib::Request& request, httplib::Response& response) {
-  // Nothing here is served in parts, and the library throws outside any handler on ranges beyond the answer.
-  const_cast<httplib::Request&>(request).ranges.clear();
-
-  // The library reads a body for "PRI" too, although nothing can be routed to it.
-  const bool hasBody =
-      request.method == "POST" || request.method == "PUT" || request.method == "PATCH" || request.method == "PRI";
-  if (request.path.size() > kMaxPathBytes) {
-    Write(ErrorReply(Status::UriTooLong, "The path is too long."), response);
-  } else if (request.has_header("Transfer-Encoding") || (hasBody && !request.has_header("Content-Length"))) {
-    Write(ErrorReply(Status::LengthRequired, "A body needs a Content-Length."), response);
-  } else if (request.has_header("Content-Encoding")) {
-    Write(ErrorReply(Status::UnsupportedMediaType, "A body must not be compressed."), response);
-  } else {
-    return httplib::Server::HandlerResponse::Unhandled;
+error_code Listen(tcp::acceptor& acceptor, const tcp::endpoint& endpoint) {
+  error_code error;
+  acceptor.open(endpoint.protocol(), error);
+  // Lets a restarted service have its port back at once; on Linux a port in use stays refused.
+  if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+  if (!error) acceptor.bind(endpoint, error);
+  if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
+  if (error && acceptor.is_open()) {
+    error_code ignored;
+    acceptor.close(ignored);
   }
-  return httplib::Server::HandlerResponse::Handled;
-}
-
-Reply Answer(const HttpServer::Handler& handler, const httplib::Request& raw) {
-  Request request{.captures = {},
-                  .authorization = raw.get_header_value("Authorization"),
-                  .host = raw.get_header_value("Host"),
-                  .body = raw.body};
-  for (size_t group = 1; group < raw.matches.size(); ++group) request.captures.push_back(raw.matches.str(group));
-  try {
-    return handler(request);
-  } catch (const Refusal& refusal) {
-    return ErrorReply(refusal.status, refusal.what());
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "poker-services: {}\n", error.what());
-    return ErrorReply(Status::InternalError, "The request could not be served.");
-  }
+  return error;
 }
 
 }  // namespace
+
+struct HttpServer::Serving {
+  void Accept() {
+    acceptor.async_accept(asio::make_strand(context), [this](error_code error, tcp::socket socket) {
+      if (!acceptor.is_open()) return;
+      if (error) {
+        acceptPause.expires_after(kAcceptPause);
+        return acceptPause.async_wait([this](error_code waited) {
+          if (!waited) Accept();
+        });
+      }
+      Serve(std::move(socket), routing);
+      Accept();
+    });
+  }
+
+  asio::io_context context{kThreads};
+  // The acceptor and its pause are used on one strand, since the stop closes them from another thread.
+  tcp::acceptor acceptor{asio::make_strand(context)};
+  asio::steady_timer acceptPause{acceptor.get_executor()};
+  Routing routing;
+  std::vector<std::thread> threads;
+};
 
 nlohmann::json Request::JsonBody() const {
   auto value = nlohmann::json::parse(body, nullptr, /*allow_exceptions=*/false);
@@ -76,74 +85,53 @@ std::string RequireText(const nlohmann::json& object, const char* name, size_t m
   return member->get<std::string>();
 }
 
-HttpServer::HttpServer() : _server(std::make_unique<httplib::Server>()) {
-  _server->set_payload_max_length(kMaxBodyBytes);
-  _server->set_pre_routing_handler(Screen);
-  _server->set_tcp_nodelay(true);
-  // An idle connection would hold one of the pool's threads, and a few players would hold them all.
-  _server->set_keep_alive_max_count(1);
-}
+HttpServer::HttpServer() : _serving(std::make_unique<Serving>()) {}
 
 HttpServer::~HttpServer() { Stop(); }
 
 void HttpServer::Route(Method method, const std::string& pattern, Handler handler) {
-  const httplib::Server::Handler serve = [handler = std::move(handler)](const auto& request, auto& response) {
-    Write(Answer(handler, request), response);
-  };
-  switch (method) {
-    case Method::Get:
-      _server->Get(pattern, serve);
-      break;
-    case Method::Post:
-      _server->Post(pattern, serve);
-      break;
-    case Method::Put:
-      _server->Put(pattern, serve);
-      break;
-    case Method::Delete:
-      _server->Delete(pattern, serve);
-      break;
-  }
+  static constexpr const char* kNames[] = {"GET", "POST", "PUT", "DELETE"};
+  _serving->routing.routes.push_back(
+      {.method = kNames[static_cast<int>(method)], .pattern = std::regex(pattern), .handler = std::move(handler)});
 }
 
 int HttpServer::Bind(const std::string& host, int port) {
-  // The library's own options would let a second server share a port that is in use.
-  int listening = -1;
-  _server->set_socket_options([&listening](int socket) {
-    listening = socket;
-    const int on = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-  });
-  errno = 0;
-  int bound = -1;
-  if (port == 0) {
-    bound = _server->bind_to_any_port(host);
-  } else if (_server->bind_to_port(host, port)) {
-    bound = port;
+  error_code error;
+  tcp::resolver resolver(_serving->context);
+  const auto endpoints = resolver.resolve(host, std::to_string(port), tcp::resolver::passive, error);
+  std::string reason = error ? "unknown address" : "no address";
+  for (const auto& entry : endpoints) {
+    error = Listen(_serving->acceptor, entry.endpoint());
+    if (!error) return _serving->acceptor.local_endpoint().port();
+    reason = error == asio::error::address_in_use ? "the port is already in use" : error.message();
   }
-  const int error = errno;
-  _server->set_socket_options(nullptr);
-  if (bound < 0) {
-    const std::string reason = error == EADDRINUSE ? "the port is already in use"
-                               : error != 0        ? std::strerror(error)
-                                                   : "unknown address";
-    throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", host, port, reason));
-  }
-  // The library's backlog of five drops connections when several players start at once.
-  listen(listening, SOMAXCONN);
-  return bound;
+  throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", host, port, reason));
 }
 
 void HttpServer::Start() {
-  _listener = std::thread([this] { _server->listen_after_bind(); });
-  // The library ignores a stop that comes before it runs.
-  while (!_server->is_running()) std::this_thread::yield();
+  _serving->Accept();
+  for (int thread = 0; thread < kThreads; ++thread) {
+    _serving->threads.emplace_back([this] { _serving->context.run(); });
+  }
 }
 
 void HttpServer::Stop() {
-  if (!_listener.joinable()) return;
-  _server->stop();
-  _listener.join();
+  Serving& serving = *_serving;
+  if (serving.threads.empty()) return;
+  serving.routing.stopping = true;
+  asio::post(serving.acceptor.get_executor(), [&serving] {
+    error_code ignored;
+    serving.acceptor.close(ignored);
+    serving.acceptPause.cancel();
+  });
+  const auto giveUp = std::chrono::steady_clock::now() + kStopPatience;
+  while (serving.routing.answering > 0 && std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::sleep_for(kStopPoll);
+  }
+  // The connections that are left are dropped with the context; a handler that runs is let finish.
+  serving.context.stop();
+  for (std::thread& thread : serving.threads) thread.join();
+  serving.threads.clear();
 }
 
 }  // namespace Poker::LocalServices

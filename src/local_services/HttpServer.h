@@ -1,5 +1,6 @@
 // The HTTP front of poker-services: routes are added by topic, and this class keeps from them everything that is
-// oversized or that they could not read. Handlers run on a pool of threads, several at once.
+// oversized, slow or that they could not read. A few threads wait for every connection at once, so a client that
+// holds one open costs a socket and no thread; handlers run on those threads, several at once.
 #pragma once
 
 #include <functional>
@@ -7,12 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
-
-namespace httplib {
-class Server;
-}
 
 namespace Poker::LocalServices {
 
@@ -26,9 +22,11 @@ enum class Status {
   NotFound = 404,
   Conflict = 409,
   LengthRequired = 411,
+  PayloadTooLarge = 413,
   UriTooLong = 414,
   UnsupportedMediaType = 415,
   TooManyRequests = 429,
+  HeaderFieldsTooLarge = 431,
   InternalError = 500,
 };
 
@@ -76,12 +74,13 @@ class HttpServer {
   // Serves on threads of its own. Every route must have been added.
   void Start();
 
-  // Returns once the requests in progress are answered, so what the handlers use may then be destroyed.
+  // Drops the connections that are still sending, gives the requests in progress a moment to be answered, and returns
+  // once no handler runs, so what the handlers use may then be destroyed.
   void Stop();
 
  private:
-  std::unique_ptr<httplib::Server> _server;
-  std::thread _listener;
+  struct Serving;
+  std::unique_ptr<Serving> _serving;
 };
 
 }  // namespace Poker::LocalServices

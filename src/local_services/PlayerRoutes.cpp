@@ -17,6 +17,7 @@ constexpr size_t kMaxNameBytes = 128;
 constexpr size_t kMaxValueBytes = size_t{16} * 1024;
 constexpr std::string_view kBearer = "Bearer ";
 constexpr const char* kKeyPattern = "([A-Za-z0-9_-]{1,64})";
+constexpr const char* kUnknownToken = "The session token is not known.";
 
 std::string RequireNonEmptyText(const json& body, const char* name, size_t maxBytes) {
   std::string text = RequireText(body, name, maxBytes);
@@ -26,7 +27,7 @@ std::string RequireNonEmptyText(const json& body, const char* name, size_t maxBy
 
 Account RequireAccount(PlayerStore& store, std::string_view token) {
   auto account = store.FindAccount(token);
-  if (!account) throw Refusal(Status::Unauthorized, "The session token is not known.");
+  if (!account) throw Refusal(Status::Unauthorized, kUnknownToken);
   return *account;
 }
 
@@ -107,7 +108,12 @@ Reply ReadRemoteConfig(const std::filesystem::path& file) {
 void AddPlayerRoutes(HttpServer& server, PlayerStore& store, const std::filesystem::path& remoteConfig) {
   const auto signedIn = [&](Method method, const std::string& pattern, auto handler) {
     server.Route(method, pattern, [&store, handler](const Request& request) {
-      return handler(store, RequireAccount(store, BearerToken(request)), request);
+      try {
+        return handler(store, RequireAccount(store, BearerToken(request)), request);
+      } catch (const PlayerStore::AccountGone&) {
+        // Deleted while this request was under way: the same answer as for any later request of the account.
+        throw Refusal(Status::Unauthorized, kUnknownToken);
+      }
     });
   };
 

@@ -67,10 +67,12 @@ std::optional<Account> PlayerStore::FindAccount(std::string_view sessionToken) {
 }
 
 void PlayerStore::EndSession(const Account& account) {
-  Run("UPDATE players SET token_hash = NULL WHERE id = ?", {account.playerId});
+  Write(account, "UPDATE players SET token_hash = NULL WHERE id = ?", {account.playerId});
 }
 
-void PlayerStore::DeletePlayer(const Account& account) { Run("DELETE FROM players WHERE id = ?", {account.playerId}); }
+void PlayerStore::DeletePlayer(const Account& account) {
+  Write(account, "DELETE FROM players WHERE id = ?", {account.playerId});
+}
 
 std::string PlayerStore::Name(const Account& account) {
   const std::string generated = "Guest#" + account.playerId.substr(0, kNameTagLength);
@@ -79,7 +81,7 @@ std::string PlayerStore::Name(const Account& account) {
 }
 
 void PlayerStore::SetName(const Account& account, std::string_view name) {
-  Run("UPDATE players SET name = ? WHERE id = ?", {name, account.playerId});
+  Write(account, "UPDATE players SET name = ? WHERE id = ?", {name, account.playerId});
 }
 
 std::map<std::string, std::string> PlayerStore::Keys(const Account& account) {
@@ -92,6 +94,7 @@ std::map<std::string, std::string> PlayerStore::Keys(const Account& account) {
 
 bool PlayerStore::SetKey(const Account& account, std::string_view key, std::string_view value) {
   const std::scoped_lock lock(_mutex);
+  RequirePlayer(account);
   const auto others = _database.Run("SELECT 1 FROM cloud_keys WHERE player = ? AND key != ?", {account.playerId, key});
   if (others.size() >= kMaxKeysPerPlayer) return false;
   _database.Run("INSERT OR REPLACE INTO cloud_keys VALUES (?, ?, ?)", {account.playerId, key, value});
@@ -107,14 +110,25 @@ std::map<std::string, int64_t> PlayerStore::Balances(const Account& account) {
 }
 
 bool PlayerStore::SetBalance(const Account& account, std::string_view currency, int64_t balance) {
-  return !Run("UPDATE balances SET balance = ? WHERE player = ? AND currency = ? RETURNING 1",
-              {balance, account.playerId, currency})
+  return !Write(account, "UPDATE balances SET balance = ? WHERE player = ? AND currency = ? RETURNING 1",
+                {balance, account.playerId, currency})
               .empty();
 }
 
 std::vector<Database::Row> PlayerStore::Run(std::string_view sql, std::initializer_list<Database::Value> values) {
   const std::scoped_lock lock(_mutex);
   return _database.Run(sql, values);
+}
+
+std::vector<Database::Row> PlayerStore::Write(const Account& account, std::string_view sql,
+                                              std::initializer_list<Database::Value> values) {
+  const std::scoped_lock lock(_mutex);
+  RequirePlayer(account);
+  return _database.Run(sql, values);
+}
+
+void PlayerStore::RequirePlayer(const Account& account) {
+  if (_database.Run("SELECT 1 FROM players WHERE id = ?", {account.playerId}).empty()) throw AccountGone();
 }
 
 }  // namespace Poker::LocalServices

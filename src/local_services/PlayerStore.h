@@ -1,5 +1,6 @@
 // The accounts with their names, cloud keys and balances. A player is reached only through a session token, so no
-// request can name another player's data. Safe to call from any thread.
+// request can name another player's data. Safe to call from any thread: a write to an account that was deleted since
+// it was found throws `AccountGone`, and changes nothing.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,11 @@ struct Account {
 
 class PlayerStore {
  public:
+  class AccountGone : public std::runtime_error {
+   public:
+    AccountGone() : std::runtime_error("The account has been deleted.") {}
+  };
+
   static constexpr std::string_view kCurrency = "COINS";
   static constexpr int64_t kStartingCoins = 5000;
   static constexpr size_t kMaxKeysPerPlayer = 64;
@@ -48,6 +55,10 @@ class PlayerStore {
 
  private:
   std::vector<Database::Row> Run(std::string_view sql, std::initializer_list<Database::Value> values);
+  std::vector<Database::Row> Write(const Account& account, std::string_view sql,
+                                   std::initializer_list<Database::Value> values);
+  // With the lock held, so that the account cannot go before the write that follows.
+  void RequirePlayer(const Account& account);
 
   std::mutex _mutex;
   Database _database;

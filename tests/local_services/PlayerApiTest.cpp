@@ -1,7 +1,11 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <latch>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <thread>
 
 #include "platform/net/Http.h"
@@ -92,6 +96,34 @@ TEST_F(PlayerApiTest, ATokenHoldsForItsOwnProfileUntilSignOutOrDeletionAndIsNotS
     EXPECT_EQ(Send(token, "POST", "/v1/player/session", kSignIn).status, 401);
     EXPECT_EQ(Send(token, "GET", "/v1/player/keys").status, 401);
   }
+}
+
+// Each writer has had an answer before the account goes, so that the deletion falls among its writes.
+TEST_F(PlayerApiTest, AWriteThatRacesTheDeletionOfItsAccountIsRefusedLikeAnyOtherOfThatAccount) {
+  constexpr int kRounds = 10;
+  const std::pair<const char*, const char*> writes[] = {{"/v1/player/keys/stats", R"({"value": "v"})"},
+                                                        {"/v1/player/balances/COINS", R"({"balance": 7})"},
+                                                        {"/v1/player/name", R"({"name": "Ace"})"}};
+  Send("", "HEAD", "/");  // libcurl starts on this thread.
+  std::mutex mutex;
+  std::set<int> lastAnswers;
+  for (int round = 0; round < kRounds; ++round) {
+    const std::string token = NewPlayer();
+    std::latch started(std::size(writes));
+    std::vector<std::jthread> writers;
+    for (const auto& [path, body] : writes) {
+      writers.emplace_back([&, path, body] {
+        int status = Send(token, "PUT", path, body).status;
+        started.count_down();
+        while (status == 204) status = Send(token, "PUT", path, body).status;
+        const std::scoped_lock lock(mutex);
+        lastAnswers.insert(status);
+      });
+    }
+    started.wait();
+    EXPECT_EQ(Send(token, "DELETE", "/v1/player").status, 204);
+  }
+  EXPECT_THAT(lastAnswers, testing::ElementsAre(401));
 }
 
 TEST_F(PlayerApiTest, BadRequestsAreRefusedAndChangeNothing) {

@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* kSessionKey = "hostingSession";
 constexpr Seconds kPollInterval = 1s;
+constexpr Seconds kLeftoverRetryInterval = 30s;
 constexpr int kLowestTableNumber = 1000;
 constexpr int kHighestTableNumber = 9999;
 
@@ -46,6 +47,20 @@ std::string SessionBody(const std::string& requestId) {
       Quoted(HostingApi::kAppName), Quoted(Net::GetLocalIPAddress()), Quoted(requestId));
 }
 
+void StoreSessionId(const std::string& id) {
+  PreferenceStore& store = PreferenceStore::Shared();
+  if (store.GetString(kSessionKey) == id) return;
+  store.SetString(kSessionKey, id);
+  store.Save();
+}
+
+// Outlives the manager: the answer to a delete sent at quit comes while the process winds down. Until the host has
+// closed the session, the next launch finds it stored and closes it.
+Task CloseAtQuit(std::string id, std::string thenStored) {
+  const auto deletion = HostingApi::DeleteSession(id);
+  if (co_await deletion && PreferenceStore::Shared().GetString(kSessionKey) == id) StoreSessionId(thenStored);
+}
+
 // The vendor did not answer, or not with anything readable.
 void LeaveForFailure(const std::string& what) {
   Log::Error("Exception: {}", what);
@@ -58,23 +73,33 @@ void LeaveForFailure(const std::string& what) {
 
 void EdgegapServerManager::OnCreate() {
   sceneObject().KeepAcrossScenes();
-  // The session of an app that was killed still counts as a seat, and would keep its own player from a full table.
-  _sessionId = PreferenceStore::Shared().GetString(kSessionKey);
-  DeleteSession();
-  SetSessionId("");
+  CloseLeftoverSession(PreferenceStore::Shared().GetString(kSessionKey));
 }
 
+// The session of an app that was killed still counts as a seat, and would keep its own player from a full table. It
+// stays stored, and is asked for again, until the host has closed it or knows it no more: a launch without a
+// connection must not lose it.
+Task EdgegapServerManager::CloseLeftoverSession(std::string id) {
+  _leftoverSessionId = id;
+  for (;;) {
+    const auto deletion = HostingApi::DeleteSession(id);
+    if (co_await deletion) break;
+    co_await RealDelay(kLeftoverRetryInterval);
+  }
+  _leftoverSessionId.clear();
+  StoreSessionId(_sessionId);
+}
+
+// What is stored is what the host may still count: the open session, or else the one left over from a killed app.
 void EdgegapServerManager::SetSessionId(const std::string& id) {
-  if (std::exchange(_sessionId, id) == id) return;
-  PreferenceStore::Shared().SetString(kSessionKey, id);
-  PreferenceStore::Shared().Save();
+  _sessionId = id;
+  StoreSessionId(id.empty() ? _leftoverSessionId : id);
 }
 
 void EdgegapServerManager::OnDestroy() {
   _cancelToken.Reset();
-  // Nobody will be there to hear the answer and forget the id.
-  HostingApi::DeleteSession(_sessionId);
-  SetSessionId("");
+  // Once only: the quit and the destruction both come here.
+  CloseAtQuit(std::exchange(_sessionId, {}), std::exchange(_leftoverSessionId, {}));
 }
 
 void EdgegapServerManager::OnCancelToken() {

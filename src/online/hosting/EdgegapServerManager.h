@@ -59,6 +59,7 @@ class EdgegapServerManager final : public Singleton<EdgegapServerManager> {
   void OnDestroy() override;
   void OnApplicationQuit() override { OnDestroy(); }
 
+  Task CloseLeftoverSession(std::string id);
   void SetSessionId(const std::string& id);
   void OnDeployed(bool success, const std::string& body);
   void PollForServerStatus();
@@ -70,6 +71,7 @@ class EdgegapServerManager final : public Singleton<EdgegapServerManager> {
   DeploymentCallback _callback;
   std::string _requestid;
   std::string _sessionId;
+  std::string _leftoverSessionId;  // Until the host has closed it.
 };
 
 }  // namespace Poker

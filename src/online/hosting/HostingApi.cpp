@@ -7,6 +7,7 @@ namespace Poker::HostingApi {
 namespace {
 
 constexpr Seconds kTimeout = 20s;
+constexpr int kNotFound = 404;
 
 std::string ErrorText(const Net::HttpResponse& response) {
   return response.status == 0 ? response.error : fmt::format("HTTP {}", response.status);
@@ -30,12 +31,12 @@ Async<Net::HttpResponse> SendTo(std::string method, std::string url, std::string
 
 Async<bool> DeleteSession(std::string sessionId) {
   // Percent-encoding leaves dots alone, and "." and ".." are steps in a path.
-  if (sessionId.find_first_not_of('.') == std::string::npos) co_return false;
+  if (sessionId.find_first_not_of('.') == std::string::npos) co_return true;
   const auto answer = Send("DELETE", "/v1/session/" + Net::Http::PercentEncode(sessionId));
   const Net::HttpResponse response = co_await answer;
   if (response.succeeded()) Log::Info("Deleted session successfully! output: {}", response.body);
   if (response.status == 0) Log::Info("Exception: {}", response.error);
-  co_return response.succeeded();
+  co_return response.succeeded() || response.status == kNotFound;
 }
 
 Task DeleteOwnDeployment() {

@@ -17,8 +17,8 @@ Async<Net::HttpResponse> Send(std::string method, const std::string& path, std::
 // The same for another of the vendor's services.
 Async<Net::HttpResponse> SendTo(std::string method, std::string url, std::string body, Seconds timeout);
 
-// Closes a player's hosting session, and says whether the vendor did. The id may come from anybody: one that is empty,
-// or would name another resource, sends nothing.
+// Closes a player's hosting session, and says whether the vendor now holds no such session: it closed it, or knew none.
+// The id may come from anybody: one that is empty, or would name another resource, sends nothing and counts as closed.
 Async<bool> DeleteSession(std::string sessionId);
 
 // Asks the vendor to delete the deployment that this process runs in, as its environment says.

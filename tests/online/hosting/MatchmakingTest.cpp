@@ -14,6 +14,7 @@
 #include "platform/net/Http.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/PreferenceStore.h"
 #include "platform/sdk/HttpBackend.h"
 #include "support/FakeShell.h"
 #include "support/FakeVendor.h"
@@ -99,6 +100,12 @@ class MatchmakingTest : public FoundationTest {
   }
 
   auto Count(const std::string& request) const { return std::ranges::count(vendor.requests, request); }
+
+  // As the next launch would read it.
+  static std::string StoredSession() {
+    PreferenceStore::UnloadShared();
+    return PreferenceStore::Shared().GetString("hostingSession");
+  }
 
   FakeVendor vendor;
   FakeShell shell;
@@ -289,6 +296,37 @@ TEST_F(MatchmakingTest, ASessionIsKeptUntilTheVendorHasClosedIt) {
   Application::Shutdown();
   Step();
   EXPECT_EQ(Count("DELETE /v1/session/s%2F1"), 2);
+  EXPECT_EQ(StoredSession(), "s/1");
+}
+
+// What a killed app, or one whose last delete failed, left stored is closed at the next launch, tried again while the
+// host cannot be reached, and stays stored until the host has closed it or knows it no more.
+TEST_F(MatchmakingTest, ALaunchClosesTheSessionLeftStoredAndKeepsItUntilTheHostHasClosedIt) {
+  Application::Shutdown();
+  PreferenceStore::Shared().SetString("hostingSession", "old");
+  PreferenceStore::Shared().Save();
+  PreferenceStore::UnloadShared();
+  const std::string vendorUrl = std::exchange(Settings::Get().hostingUrl, "http://127.0.0.1:9");
+  scene().Add<EdgegapServerManager>();
+  Step();
+  EXPECT_EQ(StoredSession(), "old");
+
+  Settings::Get().hostingUrl = vendorUrl;
+  vendor.answers["DELETE /v1/session/old"].status = 503;
+  Advance(30s);
+  EXPECT_EQ(Count("DELETE /v1/session/old"), 1);
+  EdgegapServerManager::instance->CreateSession("a");
+  Step();
+  EXPECT_EQ(StoredSession(), "s/1");
+  EdgegapServerManager::instance->DeleteSession();
+  Step();
+  EXPECT_EQ(StoredSession(), "old");
+
+  vendor.answers.erase("DELETE /v1/session/old");  // it has gone with its server
+  Advance(30s);
+  EXPECT_EQ(StoredSession(), "");
+  Advance(60s);
+  EXPECT_EQ(Count("DELETE /v1/session/old"), 2);
 }
 
 TEST_F(MatchmakingTest, ATicketDescribesTheTableAndGoesToItsOwnMatchmaker) {

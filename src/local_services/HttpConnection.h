@@ -1,0 +1,32 @@
+// One client's connection to poker-services: one request, read within a deadline and with capped headers, then its
+// answer, then a close that lets the client read that answer.
+#pragma once
+
+#include <atomic>
+#include <boost/asio/ip/tcp.hpp>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "local_services/HttpServer.h"
+
+namespace Poker::LocalServices {
+
+struct Route {
+  std::string method;
+  std::regex pattern;
+  HttpServer::Handler handler;
+};
+
+// What every connection shares with the server. The routes are fixed before the first connection.
+struct Routing {
+  std::vector<Route> routes;
+  std::atomic<bool> stopping = false;
+  // Requests that have been read and whose answer is not yet written.
+  std::atomic<int> answering = 0;
+};
+
+// Looks after the connection until it is closed, on the threads of the socket's executor.
+void Serve(boost::asio::ip::tcp::socket socket, Routing& routing);
+
+}  // namespace Poker::LocalServices
