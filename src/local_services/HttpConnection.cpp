@@ -19,6 +19,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Poker::LocalServices {
 namespace {
@@ -87,12 +89,11 @@ std::optional<Reply> Screen(const Parser& parser, const std::string& path) {
   return std::nullopt;
 }
 
-Reply Answer(const HttpServer::Handler& handler, const Message& raw, const std::smatch& groups) {
-  Request request{.captures = {},
+Reply Answer(const HttpServer::Handler& handler, const Message& raw, std::vector<std::string> captures) {
+  Request request{.captures = std::move(captures),
                   .authorization = std::string(Text(raw[http::field::authorization])),
                   .host = std::string(Text(raw[http::field::host])),
                   .body = raw.body()};
-  for (size_t group = 1; group < groups.size(); ++group) request.captures.push_back(groups.str(group));
   try {
     return handler(request);
   } catch (const Refusal& refusal) {
@@ -107,10 +108,16 @@ Reply Answer(const HttpServer::Handler& handler, const Message& raw, const std::
 Reply Dispatch(const std::vector<Route>& routes, const Message& request, const std::string& path) {
   const std::string_view asked = Text(request.method_string());
   const std::string_view method = asked == "HEAD" ? "GET" : asked;
-  std::smatch groups;
   for (const Route& route : routes) {
-    if (route.method == method && std::regex_match(path, groups, route.pattern)) {
-      return Answer(route.handler, request, groups);
+    if (route.method != method) continue;
+    std::vector<std::string> captures(route.pattern->NumberOfCapturingGroups());
+    std::vector<RE2::Arg> args;
+    args.reserve(captures.size());
+    for (std::string& capture : captures) args.emplace_back(&capture);
+    std::vector<const RE2::Arg*> pointers;
+    for (const RE2::Arg& arg : args) pointers.push_back(&arg);
+    if (RE2::FullMatchN(path, *route.pattern, pointers.data(), static_cast<int>(pointers.size()))) {
+      return Answer(route.handler, request, std::move(captures));
     }
   }
   return {Status::NotFound};

@@ -2,9 +2,11 @@
 // answer, then a close that lets the client read that answer.
 #pragma once
 
+#include <re2/re2.h>
 #include <atomic>
+
 #include <boost/asio/ip/tcp.hpp>
-#include <regex>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,7 @@ namespace Poker::LocalServices {
 
 struct Route {
   std::string method;
-  std::regex pattern;
+  std::unique_ptr<RE2> pattern;  // Matches the whole path; its groups are the captures.
   HttpServer::Handler handler;
 };
 

@@ -91,8 +91,9 @@ HttpServer::~HttpServer() { Stop(); }
 
 void HttpServer::Route(Method method, const std::string& pattern, Handler handler) {
   static constexpr const char* kNames[] = {"GET", "POST", "PUT", "DELETE"};
-  _serving->routing.routes.push_back(
-      {.method = kNames[static_cast<int>(method)], .pattern = std::regex(pattern), .handler = std::move(handler)});
+  _serving->routing.routes.push_back({.method = kNames[static_cast<int>(method)],
+                                      .pattern = std::make_unique<RE2>(pattern),
+                                      .handler = std::move(handler)});
 }
 
 int HttpServer::Bind(const std::string& host, int port) {
