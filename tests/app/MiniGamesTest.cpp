@@ -94,7 +94,8 @@ TEST_F(MiniGames, AnAdvertsSpinCostsNothingEvenWhenNoAdvertIsLeft) {
   EXPECT_EQ(gain, PrizeAtTheNeedle(ui.root()));
 }
 
-// The advert's own spin comes first; meanwhile the button is off, and the free spin is offered once that spin ends.
+// The advert's own spin comes first; from the advert's end the button is off and the last prize gone, and the free spin
+// is offered once that spin ends.
 TEST_F(MiniGames, AFreeSpinThatComesDueDuringAnAdvertWaitsForTheAdvertsSpin) {
   UseTheFreeSpin();
   ASSERT_EQ(ui.TextOf(kWheelButton), "Watch Ad");
@@ -105,6 +106,7 @@ TEST_F(MiniGames, AFreeSpinThatComesDueDuringAnAdvertWaitsForTheAdvertsSpin) {
     app.TapButton("Collect");
     EXPECT_EQ(ui.Get<UIButton>(kWheelButton).type(), UIButtonType::Disabled);
     Advance(300ms);
+    EXPECT_FALSE(ui.IsShown("prize_badge"));
     ui.Tap(kWheelButton);
   });
   EXPECT_EQ(gain, PrizeAtTheNeedle(ui.root()));

@@ -152,7 +152,9 @@ void FWMachine::WatchAdvert() {
   if (ads == nullptr) return;
   ads->ShowRewardVideo(lifetime().Guard([this, ads](bool completed, int /*amount*/) {
     if (!completed) return;
+    // The earned spin is on its way: neither the button nor the last prize may show otherwise.
     _playButton->setType(UIButtonType::Disabled);
+    _prizeBadge->Hide();
     _advertSpin.Start(kAdvertSpinDelay, lifetime().Guard([this] { Play(FWPlayMode::watchAdd); }), TimeBase::Unscaled);
     ads->CheckForRewardAd();
   }));
