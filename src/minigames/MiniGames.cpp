@@ -20,9 +20,12 @@ void AdvertisePrizes(UI::Element& document) {
   if (auto* jackpot = document.Find<UI::Label>("Jackpot")) {
     jackpot->setText(fmt::format("Jackpot {}", paytable.jackPotReward));
   }
+  // The bonuses alone would read as the whole prize, while the symbols' prices are paid on top of them.
   if (auto* bonuses = document.Find<UI::Label>("Bonuses")) {
-    bonuses->setText(fmt::format("Every spin wins  ·  Pair +{}  ·  Triple +{}", paytable.bonusValueFor1x2Pair,
-                                 paytable.bonusValueFor1x3Pair));
+    const RewardRange pair = paytable.Rewards(Paytable::kPair);
+    const RewardRange triple = paytable.Rewards(Paytable::kThreeOfAKind);
+    bonuses->setText(fmt::format("Every spin wins  ·  Pair {}–{}  ·  Triple {}–{}", pair.least, pair.most, triple.least,
+                                 triple.most));
   }
 }
 

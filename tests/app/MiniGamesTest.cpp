@@ -8,6 +8,7 @@
 #include "services/AdsManager.h"
 #include "support/MachineReadings.h"
 #include "support/MenuTest.h"
+#include "toolkit/UIButton.h"
 
 namespace Poker::Testing {
 namespace {
@@ -91,6 +92,30 @@ TEST_F(MiniGames, AnAdvertsSpinCostsNothingEvenWhenNoAdvertIsLeft) {
     AdsManager::onRewardAdLoadedEvent.Raise(false);
   });
   EXPECT_EQ(gain, PrizeAtTheNeedle(ui.root()));
+}
+
+// The advert's own spin comes first; from the advert's end the button is off and the last prize gone, and the free spin
+// is offered once that spin ends.
+TEST_F(MiniGames, AFreeSpinThatComesDueDuringAnAdvertWaitsForTheAdvertsSpin) {
+  UseTheFreeSpin();
+  ASSERT_EQ(ui.TextOf(kWheelButton), "Watch Ad");
+  ui.Tap(kWheelButton);
+  ASSERT_TRUE(AdvanceUntil([this] { return app.Shows("Collect"); }));
+  Step(1h);
+  const int gain = Gain([this] {
+    app.TapButton("Collect");
+    EXPECT_EQ(ui.Get<UIButton>(kWheelButton).type(), UIButtonType::Disabled);
+    Advance(300ms);
+    EXPECT_FALSE(ui.IsShown("prize_badge"));
+    ui.Tap(kWheelButton);
+  });
+  EXPECT_EQ(gain, PrizeAtTheNeedle(ui.root()));
+
+  ASSERT_EQ(ui.TextOf(kWheelButton), "Free Spin");
+  EXPECT_EQ(ui.Get<UIButton>(kWheelButton).type(), UIButtonType::Ok);
+  const int freeGain = Spin(kWheelButton);
+  EXPECT_EQ(freeGain, PrizeAtTheNeedle(ui.root()));
+  EXPECT_THAT(ui.TextOf("fw_timer_label"), StartsWith("Free Spin: 00:59"));
 }
 
 TEST_F(MiniGames, APaidSpinCostsAtItsStartAndIsNotLostByQuitting) {

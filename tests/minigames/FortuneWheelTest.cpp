@@ -122,6 +122,47 @@ TEST_F(Wheel, AFreeSpinThatComesDueDuringASpinWaitsForItsEnd) {
   EXPECT_TRUE(controller.freeSpinIsReady());
 }
 
+// Whatever comes while the wheel turns, the spin pays once at its end, a free spin is followed by the cooldown, and the
+// button then offers what a tap on it does.
+TEST_F(Wheel, WhatComesDuringASpinIsOfferedOnlyAfterIt) {
+  struct Case {
+    const char* what;
+    Seconds waitBefore;
+    std::function<void()> meanwhile;
+    bool freeAfter;
+  };
+  const std::vector<Case> cases{
+      {"a second tap", 0s, [this] { ui.Tap(machine.playButton()); }, false},
+      {"a sign-in that finds the free spin used", 0s, [this] { Init(1h); }, false},
+      {"a sign-in whose cooldown ends first", 0s, [this] { Init(2s); }, false},
+      {"a sign-in that finds the free spin ready", 0s, [this] { Init(0s); }, false},
+      {"the same during a paid spin", 1h, [this] { Init(0s); }, true},
+  };
+  const std::map<std::string, FWPlayMode> modeOfCaption{
+      {"Free Spin", FWPlayMode::free}, {"Spin($300)", FWPlayMode::paid}, {"Watch Ad", FWPlayMode::watchAdd}};
+  for (const Case& spin : cases) {
+    SCOPED_TRACE(spin.what);
+    PlayerPreference::setCoins(1000);
+    Init(spin.waitBefore);
+    TapPlay();
+    Advance(1s);
+    spin.meanwhile();
+    Advance(3900ms);
+    EXPECT_THAT(paid, IsEmpty());
+    Advance(1s);
+    EXPECT_THAT(paid, ElementsAre(PrizeAtTheNeedle(machine)));
+    EXPECT_EQ(controller.freeSpinIsReady(), spin.freeAfter);
+
+    Advance(1s);
+    const std::string caption = machine.playButton().text();
+    ASSERT_TRUE(modeOfCaption.contains(caption)) << caption;
+    TapPlay();
+    ASSERT_TRUE(machine.isPlaying());
+    EXPECT_EQ(NameOf(spinner.playMode), NameOf(modeOfCaption.at(caption)));
+    Advance(6s);
+  }
+}
+
 TEST_F(Wheel, ANewPlayerInheritsNothingOfTheLastCooldown) {
   Init(1h);
   Advance(1s);

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "minigames/MiniGameParts.h"
@@ -7,9 +8,12 @@
 namespace Poker::Testing {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
+using ::testing::Ge;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Le;
 using ::testing::SizeIs;
 
 TEST(Paytable, PaysPricesPlusBonusAndTheJackpotAlone) {
@@ -80,9 +84,24 @@ TEST_F(Slots, EveryReelRestsOnEachSymbolItDraws) {
   }
 }
 
+// The symbols' prices come on top of the bonuses, so the caption gives whole amounts.
 TEST_F(Slots, AdvertisesWhatItPays) {
   EXPECT_EQ(ui.TextOf("Jackpot"), "Jackpot 1000");
-  EXPECT_EQ(ui.TextOf("Bonuses"), "Every spin wins  ·  Pair +100  ·  Triple +200");
+  EXPECT_EQ(ui.TextOf("Bonuses"), "Every spin wins  ·  Pair 120–240  ·  Triple 215–320");
+
+  const std::map<int, std::pair<int, int>> advertised{{Paytable::kPair, {120, 240}},
+                                                      {Paytable::kThreeOfAKind, {215, 320}}};
+  Init(0s, 1000);
+  longestFrame = 200ms;
+  std::set<int> checked;
+  while (checked.size() < advertised.size() && !HasFailure()) {
+    const rws drawn = StartSpin();
+    ASSERT_TRUE(AdvanceUntil([&] { return !machine.isPlaying(); }, 6s));
+    const auto range = advertised.find(drawn.identicalItemCount);
+    if (range == advertised.end() || drawn.possible3MatchingItemId == Paytable::kJackpotSymbol) continue;
+    EXPECT_THAT(paid, ElementsAre(AllOf(Ge(range->second.first), Le(range->second.second))));
+    checked.insert(drawn.identicalItemCount);
+  }
 }
 
 TEST_F(Slots, ASpinPaysOnceAtAnyFrameRateOpenOrClosed) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 #include "minigames/MiniGameParts.h"
 #include "platform/runtime/Random.h"
@@ -12,10 +13,6 @@ namespace Poker {
 namespace {
 
 using Symbols = std::array<int, kReelCount>;
-
-constexpr int kAllDifferent = 1;
-constexpr int kPair = 2;
-constexpr int kThreeOfAKind = 3;
 
 // Each symbol is ranked by a name drawn with replacement. Ties keep the list's order, which slightly favours the cheap
 // symbols.
@@ -47,8 +44,8 @@ std::string ListPrices(const Paytable& paytable, const Symbols& symbols, std::st
 bool IsJackpot(const rws& outcome) { return outcome.possible3MatchingItemId == Paytable::kJackpotSymbol; }
 
 int BonusOf(const Paytable& paytable, const rws& outcome) {
-  if (outcome.identicalItemCount == kPair) return paytable.bonusValueFor1x2Pair;
-  return outcome.identicalItemCount == kThreeOfAKind ? paytable.bonusValueFor1x3Pair : 0;
+  if (outcome.identicalItemCount == Paytable::kPair) return paytable.bonusValueFor1x2Pair;
+  return outcome.identicalItemCount == Paytable::kThreeOfAKind ? paytable.bonusValueFor1x3Pair : 0;
 }
 
 }  // namespace
@@ -72,6 +69,22 @@ rws Paytable::Score(const Symbols& symbols) const {
   if (outcome.identicalItemCount == kThreeOfAKind) outcome.possible3MatchingItemId = symbols.front();
   outcome.reward = IsJackpot(outcome) ? jackPotReward : prices + BonusOf(*this, outcome);
   return outcome;
+}
+
+RewardRange Paytable::Rewards(int identicalItemCount) const {
+  std::optional<RewardRange> range;
+  for (int first = 0; first < kSymbolCount; ++first) {
+    for (int second = 0; second < kSymbolCount; ++second) {
+      for (int third = 0; third < kSymbolCount; ++third) {
+        const rws outcome = Score({first, second, third});
+        if (outcome.identicalItemCount != identicalItemCount || IsJackpot(outcome)) continue;
+        if (!range) range = RewardRange{outcome.reward, outcome.reward};
+        range->least = std::min(range->least, outcome.reward);
+        range->most = std::max(range->most, outcome.reward);
+      }
+    }
+  }
+  return range.value_or(RewardRange{});
 }
 
 std::string Paytable::Describe(const rws& outcome) const { return ListPrices(*this, outcome.ws, ", "); }

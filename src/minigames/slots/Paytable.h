@@ -21,14 +21,26 @@ struct rws {
   bool operator==(const rws&) const = default;
 };
 
+// The least and the most that one class of outcome pays.
+struct RewardRange {
+  int least = 0;
+  int most = 0;
+};
+
 // A symbol is its index in these lists. The last is the jackpot symbol, whatever its name.
 struct Paytable {
   static constexpr int kJackpotSymbol = kSymbolCount - 1;
+  // The classes of outcome, by how many reels show the same symbol.
+  static constexpr int kAllDifferent = 1;
+  static constexpr int kPair = 2;
+  static constexpr int kThreeOfAKind = 3;
 
   // Three different symbols, a pair and three of a kind are equally likely.
   rws Draw(Random& random) const;
   // What these symbols pay.
   rws Score(const std::array<int, kReelCount>& symbols) const;
+  // What the outcomes with that many alike symbols pay, the jackpot aside: the prices are part of it.
+  RewardRange Rewards(int identicalItemCount) const;
 
   // For the developer log: the symbols with their prices, and the sum that makes the reward.
   std::string Describe(const rws& outcome) const;

@@ -108,7 +108,8 @@ void FWMachine::UpdateBackgroundImageProperties(const std::string& machineBg, co
 
 void FWMachine::SetPlayMode(FWPlayMode mode) {
   _playMode = mode;
-  if (isPlaying()) return;  // The running spin keeps the mode it was started in.
+  // The running or earned spin keeps the mode it was started in, and the button stays off until it ends.
+  if (spinIsUnderWay()) return;
   _spinner->playMode = mode;
   switch (mode) {
     case FWPlayMode::free:
@@ -151,6 +152,9 @@ void FWMachine::WatchAdvert() {
   if (ads == nullptr) return;
   ads->ShowRewardVideo(lifetime().Guard([this, ads](bool completed, int /*amount*/) {
     if (!completed) return;
+    // The earned spin is on its way: neither the button nor the last prize may show otherwise.
+    _playButton->setType(UIButtonType::Disabled);
+    _prizeBadge->Hide();
     _advertSpin.Start(kAdvertSpinDelay, lifetime().Guard([this] { Play(FWPlayMode::watchAdd); }), TimeBase::Unscaled);
     ads->CheckForRewardAd();
   }));
@@ -170,11 +174,16 @@ void FWMachine::SetOnStart(FWPlayMode mode) {
   _spinner->onSpinStart.Raise(_spinCost, mode);
 }
 
-void FWMachine::SetOnComplete(int wonAmount, FWPlayMode /*mode*/) {
+void FWMachine::SetOnComplete(int wonAmount, FWPlayMode mode) {
   _playButton->setType(UIButtonType::Yes);
   _prizeBadge->Show(wonAmount);
   AddCoins(wonAmount);
-  if (_playMode == FWPlayMode::paid) ShowWhetherAffordable();
+  // A mode that came while the wheel turned has not reached the button yet, which still offers the spin just made.
+  if (_playMode != mode) {
+    SetPlayMode(_playMode);
+  } else if (_playMode == FWPlayMode::paid) {
+    ShowWhetherAffordable();
+  }
 }
 
 // ---- Coins
@@ -186,7 +195,7 @@ void FWMachine::SetPlayerCoins(int total) {
 
 void FWMachine::FollowWallet(int coins) {
   ShowCoins(coins);
-  if (_playMode == FWPlayMode::paid && !isPlaying()) ShowWhetherAffordable();
+  if (_playMode == FWPlayMode::paid && !spinIsUnderWay()) ShowWhetherAffordable();
 }
 
 void FWMachine::ShowWhetherAffordable() {

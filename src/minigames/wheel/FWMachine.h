@@ -72,6 +72,8 @@ class FWMachine : public UI::Element {
   void SetOnStart(FWPlayMode mode);
   void SetOnComplete(int wonAmount, FWPlayMode mode);
 
+  // A spin turns, or an advert has earned one that is about to.
+  bool spinIsUnderWay() const { return isPlaying() || _advertSpin.isRunning(); }
   bool CanAffordSpin() const { return _playerCoins >= _spinCost; }
   void ShowWhetherAffordable();
   void ShowCoins(int coins);

@@ -137,15 +137,16 @@ void FortuneWheelUIController::OfferAdvertOrPaidSpin() {
   _fortuneWheel->SetPlayMode(_isVideoAdReady ? FWPlayMode::watchAdd : FWPlayMode::paid);
 }
 
-// A free spin that came due during an advert outlasts the advert's own spin.
+// A free spin starts the cooldown even when another came due meanwhile, as one does when a new sign-in finds a shorter
+// wait. A free spin that came due during an advert outlasts the advert's own spin.
 void FortuneWheelUIController::OnSpinComplete(int prize, FWPlayMode mode) {
-  if (_coolDownComplete) {
-    Log::Info("_coolDownComplete");
-    UnlockFreeSpin();
-  } else if (mode == FWPlayMode::free) {
+  if (mode == FWPlayMode::free) {
     Log::Info("_free spin used. {}", NameOf(mode));
     _timeRemaining = _cooldownTime;
     CountDownFreeSpin();
+  } else if (_coolDownComplete) {
+    Log::Info("_coolDownComplete");
+    UnlockFreeSpin();
   } else if (!_freeSpinIsReady) {
     Log::Info("_freeSpinIsReady false");
   }
