@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 
+#include "table/HandStrength.h"
 #include "table/RankSets.h"
 
 namespace Poker::Core {
@@ -137,43 +141,150 @@ int TieBreakRank(const Hand& hand, std::size_t position) {
   return hand.aceIsLow && rank == Card::kAce ? Card::kTwo - 1 : rank;
 }
 
-template <class Visit>
-void ForEachOmahaHand(Cards hole, Cards board, Visit visit) {
+// Places the chosen cards of a hand: each rank that the hand takes gets its positions, in the order that breaks ties,
+// and the cards fill them in the order they were given.
+class Layout {
+ public:
+  void Add(int rank, int count) {
+    _next[rank] = static_cast<std::uint8_t>(_size);
+    _left[rank] = static_cast<std::uint8_t>(count);
+    _size += count;
+  }
+
+  void AddDescending(RankSet ranks, int count) {
+    for (; ranks != 0; ranks ^= std::bit_floor(ranks)) Add(HighestRank(ranks), count);
+  }
+
+  // The highest run from its top card down; the Ace-low one from the Ace up.
+  void AddRun(RankSet top) {
+    if (top == RankBit(Card::kFive)) {
+      Add(Card::kAce, 1);
+      for (int rank = Card::kTwo; rank <= Card::kFive; ++rank) Add(rank, 1);
+    } else {
+      AddDescending(top | top >> 1 | top >> 2 | top >> 3 | top >> 4, 1);
+    }
+  }
+
+  HandCards Fill(Cards cards, int onlySuit = RankSets::kNoSuit) {
+    HandCards chosen;
+    chosen.resize(static_cast<std::size_t>(_size));
+    for (const Card& card : cards) {
+      if (onlySuit != RankSets::kNoSuit && card.suit != onlySuit) continue;
+      const int rank = card.rank;
+      if (_left[rank] == 0) continue;
+      --_left[rank];
+      if (const std::size_t position = _next[rank]++; position < HandCards::kCapacity) chosen[position] = card;
+    }
+    return chosen;
+  }
+
+ private:
+  std::array<std::uint8_t, kRankCount> _next{};
+  std::array<std::uint8_t, kRankCount> _left{};
+  int _size = 0;
+};
+
+HandCards ChooseCards(Cards cards, const RankSets& sets, Strength strength) {
+  const RankSet major = MajorRanksOf(strength);
+  const RankSet kickers = KickersOf(strength);
+  Layout layout;
+  switch (CodeOfStrength(strength)) {
+    case kRoyalFlush:
+      for (int rank = Card::kTen; rank <= Card::kAce; ++rank) layout.Add(rank, 1);
+      return layout.Fill(cards, sets.FlushSuit());
+    case kStraightFlush:
+      layout.AddRun(major);
+      return layout.Fill(cards, sets.FlushSuit());
+    case kFourOfAKind:
+      layout.Add(HighestRank(major), kSuitCount);
+      layout.AddDescending(kickers, 1);
+      return layout.Fill(cards);
+    case kFullHouse:
+      layout.Add(HighestRank(major), 3);
+      layout.Add(HighestRank(kickers), 2);
+      return layout.Fill(cards);
+    case kFlush:
+      layout.AddDescending(kickers, 1);
+      return layout.Fill(cards, sets.FlushSuit());
+    case kStraight:
+      layout.AddRun(major);
+      return layout.Fill(cards);
+    case kThreeOfAKind:
+      layout.Add(HighestRank(major), 3);
+      layout.AddDescending(kickers, 1);
+      return layout.Fill(cards);
+    case kTwoPair:
+    case kPair:
+      layout.AddDescending(major, 2);
+      layout.AddDescending(kickers, 1);
+      return layout.Fill(cards);
+    default:
+      layout.AddDescending(sets.present, 1);
+      return layout.Fill(cards);
+  }
+}
+
+Hand HandOf(Cards cards, const RankSets& sets, Strength strength) {
+  // Set one by one: a braced initialiser would clear the whole hand first.
+  Hand hand;
+  hand.setType = CodeOfStrength(strength);
+  hand.cards = ChooseCards(cards, sets, strength);
+  const bool isRun = hand.setType == kStraight || hand.setType == kStraightFlush;
+  hand.aceIsLow = isRun && MajorRanksOf(strength) == RankBit(Card::kFive);
+  return hand;
+}
+
+// The best Omaha set, the earliest of equals: its strength and its cards, two hole cards and then three of the board.
+// While the board has fewer than three cards the pairs alone compete, and by their codes only.
+struct OmahaBest {
+  Strength strength = 0;
+  std::array<Card, 5> cards{};
+  std::size_t size = 0;
+};
+
+OmahaBest FindOmahaBest(Cards hole, Cards board) {
+  constexpr Strength kClassOnly = ~((Strength{1} << StrengthLayout::kClassShift) - 1);
+  OmahaBest best;
+  const auto isBetter = [&best](Strength strength) { return best.size == 0 || strength > best.strength; };
+  const auto keep = [&best](Strength strength, std::initializer_list<Card> cards) {
+    best.strength = strength;
+    best.size = cards.size();
+    std::ranges::copy(cards, best.cards.begin());
+  };
   for (std::size_t i = 0; i < hole.size(); ++i) {
     for (std::size_t j = i + 1; j < hole.size(); ++j) {
-      if (board.size() < 3) visit(std::array{hole[i], hole[j]});
+      const CardSet pair = CardBit(hole[i]) | CardBit(hole[j]);
+      if (board.size() < 3 && isBetter(StrengthOf(pair) & kClassOnly))
+        keep(StrengthOf(pair) & kClassOnly, {hole[i], hole[j]});
       for (std::size_t k = 0; k < board.size(); ++k) {
+        const CardSet withK = pair | CardBit(board[k]);
         for (std::size_t l = k + 1; l < board.size(); ++l) {
+          const CardSet withL = withK | CardBit(board[l]);
           for (std::size_t m = l + 1; m < board.size(); ++m) {
-            visit(std::array{hole[i], hole[j], board[k], board[l], board[m]});
+            const Strength strength = StrengthOf(withL | CardBit(board[m]));
+            if (isBetter(strength)) keep(strength, {hole[i], hole[j], board[k], board[l], board[m]});
           }
         }
       }
     }
   }
+  return best;
 }
 
 }  // namespace
 
-int CalculateSequence(Cards cards) {
-  const RankSets sets(cards);
-  const bool isFlush = Contains(sets, kFlush);
-  if (isFlush && Contains(sets, kStraightFlush)) return Contains(sets, kRoyalFlush) ? kRoyalFlush : kStraightFlush;
-  if (Contains(sets, kFourOfAKind)) return kFourOfAKind;
-  if (Contains(sets, kFullHouse)) return kFullHouse;
-  if (isFlush) return kFlush;
-  if (Contains(sets, kStraight)) return kStraight;
-  if (Contains(sets, kThreeOfAKind)) return kThreeOfAKind;
-  // Five hands in six end here, evenly enough spread that a branch would be mispredicted half the time.
-  return kHighCard - static_cast<int>(Contains(sets, kPair)) - static_cast<int>(Contains(sets, kTwoPair));
-}
+int CalculateSequence(Cards cards) { return CodeOf(CardSetOf(cards)); }
 
 Hand CalculateHand(Cards cards) {
-  Hand hand{.setType = CalculateSequence(cards)};
-  hand.cards = ChooseCards(cards, hand.setType);
-  const bool isRun = hand.setType == kStraight || hand.setType == kStraightFlush;
-  hand.aceIsLow = isRun && hand.cards.back().rank == Card::kFive && hand.cards.front().rank == Card::kAce;
-  return hand;
+  const RankSets sets(cards);
+  return HandOf(cards, sets, StrengthOf(sets));
+}
+
+Hand CalculateHand(std::span<const int> holeCardIds, std::span<const int> boardIds) {
+  HandCards cards;
+  for (const int id : holeCardIds) cards.push_back(Card::FromId(id));
+  for (const int id : boardIds) cards.push_back(Card::FromId(id));
+  return CalculateHand(cards);
 }
 
 bool IsARoyalFlush(Cards cards, std::vector<Card>* chosen) { return Test(cards, kRoyalFlush, chosen); }
@@ -228,20 +339,15 @@ std::vector<PlayerHand> FindWinners(std::span<const PlayerHand> playerHands) {
 }
 
 Hand GetBestPossibleHand(Cards holeCards, Cards board) {
-  const int bestCode = GetBestPossibleHandSoFar(holeCards, board);
-  Hand best;
-  ForEachOmahaHand(holeCards, board, [&](Cards cards) {
-    if (CalculateSequence(cards) != bestCode) return;
-    Hand hand = CalculateHand(cards);
-    if (best.cards.empty() || CompareHands(hand, best) > 0) best = std::move(hand);
-  });
-  return best;
+  const OmahaBest best = FindOmahaBest(holeCards, board);
+  if (best.size == 0) return {};
+  const Cards cards = std::span(best.cards).first(best.size);
+  return CalculateHand(cards);
 }
 
 int GetBestPossibleHandSoFar(Cards holeCards, Cards openCards) {
-  int best = kHighCard;
-  ForEachOmahaHand(holeCards, openCards, [&best](Cards cards) { best = std::min(best, CalculateSequence(cards)); });
-  return best;
+  const OmahaBest best = FindOmahaBest(holeCards, openCards);
+  return best.size == 0 ? kHighCard : CodeOfStrength(best.strength);
 }
 
 }  // namespace Poker::Core

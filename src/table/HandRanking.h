@@ -16,6 +16,8 @@ int CalculateSequence(std::span<const Card> cards);
 
 // The best hand in `cards`, with the cards that make it.
 Hand CalculateHand(std::span<const Card> cards);
+// The best hand of hole cards and a board given by identifier (each 0..51, nine at most), as the showdown ranks a seat.
+Hand CalculateHand(std::span<const int> holeCardIds, std::span<const int> boardIds);
 // The same, handed to `result`.
 void CalculateSequence(std::span<const Card> cards, std::invocable<Hand> auto result) { result(CalculateHand(cards)); }
 

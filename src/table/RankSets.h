@@ -23,12 +23,26 @@ constexpr RankSet StraightTops(RankSet ranks) {
   return (ladder & ladder << 1 & ladder << 2 & ladder << 3 & ladder << 4) >> 1;
 }
 
+// Cards as one bit each: a lane of 16 bits for each suit, the Two lowest in it.
+using CardSet = std::uint64_t;
+
+constexpr int kLaneBits = 16;
+
+constexpr CardSet CardBit(const Card& card) { return CardSet{1} << (card.suit * kLaneBits + card.rank); }
+
+constexpr CardSet CardSetOf(std::span<const Card> cards) {
+  CardSet set = 0;
+  for (const Card& card : cards) set |= CardBit(card);
+  return set;
+}
+
 class RankSets {
  public:
   static constexpr int kNoSuit = -1;
 
-  explicit constexpr RankSets(std::span<const Card> cards) {
-    for (const Card& card : cards) _cards |= std::uint64_t{1} << (card.suit * kLaneBits + card.rank);
+  explicit constexpr RankSets(std::span<const Card> cards) : RankSets(CardSetOf(cards)) {}
+
+  explicit constexpr RankSets(CardSet cards) : _cards(cards) {
     const RankSet spades = OfSuit(Card::kSpade);
     const RankSet diamonds = OfSuit(Card::kDiamond);
     const RankSet clubs = OfSuit(Card::kClub);
@@ -45,13 +59,18 @@ class RankSets {
 
   // The first suit that holds five or more cards; kNoSuit when none does.
   constexpr int FlushSuit() const {
+    const std::uint64_t suits = SuitsWith5OrMoreCards();
+    return suits != 0 ? std::countr_zero(suits) / kLaneBits : kNoSuit;
+  }
+
+  // One bit in the lane of each suit that holds five or more cards.
+  constexpr std::uint64_t SuitsWith5OrMoreCards() const {
     // Counts the bits of all four lanes at once. Adding 11 then carries a count of five or more into a lane's bit 4.
     std::uint64_t counts = _cards - (_cards >> 1 & 0x5555'5555'5555'5555);
     counts = (counts & 0x3333'3333'3333'3333) + (counts >> 2 & 0x3333'3333'3333'3333);
     counts = (counts + (counts >> 4)) & 0x0F0F'0F0F'0F0F'0F0F;
     counts = (counts + (counts >> 8)) & 0x00FF'00FF'00FF'00FF;
-    const std::uint64_t suitsWith5OrMoreCards = (counts + 0x000B'000B'000B'000B) & 0x0010'0010'0010'0010;
-    return suitsWith5OrMoreCards != 0 ? std::countr_zero(suitsWith5OrMoreCards) / kLaneBits : kNoSuit;
+    return (counts + 0x000B'000B'000B'000B) & 0x0010'0010'0010'0010;
   }
 
   RankSet present = 0;
@@ -60,9 +79,7 @@ class RankSets {
   RankSet ranksWith4OrMoreCards = 0;
 
  private:
-  static constexpr int kLaneBits = 16;
-
-  std::uint64_t _cards = 0;  // One lane of ranks per suit.
+  CardSet _cards = 0;
 };
 
 }  // namespace Poker::Core
