@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <ranges>
 
 #include "table/HandStrength.h"
 #include "table/RankSets.h"
@@ -141,94 +142,119 @@ int TieBreakRank(const Hand& hand, std::size_t position) {
   return hand.aceIsLow && rank == Card::kAce ? Card::kTwo - 1 : rank;
 }
 
-// Places the chosen cards of a hand: each rank that the hand takes gets its positions, in the order that breaks ties,
-// and the cards fill them in the order they were given.
+// One nibble for each rank, the Two lowest.
+using RankNibbles = std::uint64_t;
+
+constexpr RankNibbles kEveryRank = 0x1'1111'1111'1111;
+constexpr int kNibbleBits = 4;
+constexpr int kSpreadBits = 7;
+
+constexpr auto kSpread = [] {
+  std::array<RankNibbles, std::size_t{1} << kSpreadBits> spread{};
+  for (std::size_t ranks = 0; ranks < spread.size(); ++ranks) {
+    for (int rank = 0; rank < kSpreadBits; ++rank)
+      spread[ranks] |= RankNibbles{ranks >> rank & 1} << kNibbleBits * rank;
+  }
+  return spread;
+}();
+
+// A 1 in the nibble of every rank of the set.
+constexpr RankNibbles Spread(RankSet ranks) {
+  constexpr RankSet kLow = (RankSet{1} << kSpreadBits) - 1;
+  return kSpread[ranks & kLow] | kSpread[ranks >> kSpreadBits & kLow] << kNibbleBits * kSpreadBits;
+}
+
+// Places the chosen cards of a hand. Each rank that the hand takes is given its positions, in the order that breaks
+// ties; then the cards fill them in the order they were given. All ranks are handled at once, one nibble each, so that
+// no branch depends on the cards.
 class Layout {
  public:
-  void Add(int rank, int count) {
-    _next[rank] = static_cast<std::uint8_t>(_size);
-    _left[rank] = static_cast<std::uint8_t>(count);
-    _size += count;
-  }
-
-  void AddDescending(RankSet ranks, int count) {
-    for (; ranks != 0; ranks ^= std::bit_floor(ranks)) Add(HighestRank(ranks), count);
+  // `count` cards of each rank in `ranks`, highest rank first unless `ascending`, after the cards added before.
+  void Add(RankSet ranks, int count, bool ascending = false) {
+    const RankNibbles wanted = Spread(ranks) * static_cast<unsigned>(count);
+    // In the nibble of each rank, the cards of this part of that rank and below it.
+    const RankNibbles upTo = wanted * kEveryRank;
+    const auto added = static_cast<unsigned>(upTo >> kNibbleBits * (kRankCount - 1) & 0xF);
+    const RankNibbles firsts = ascending ? _size * kEveryRank + upTo - wanted : (_size + added) * kEveryRank - upTo;
+    _next |= firsts & Spread(ranks) * 0xF;
+    _left |= wanted;
+    _size += added;
   }
 
   // The highest run from its top card down; the Ace-low one from the Ace up.
   void AddRun(RankSet top) {
     if (top == RankBit(Card::kFive)) {
-      Add(Card::kAce, 1);
-      for (int rank = Card::kTwo; rank <= Card::kFive; ++rank) Add(rank, 1);
+      Add(RankBit(Card::kAce), 1);
+      Add(RankBit(Card::kFive + 1) - 1, 1, true);
     } else {
-      AddDescending(top | top >> 1 | top >> 2 | top >> 3 | top >> 4, 1);
+      Add(top | top >> 1 | top >> 2 | top >> 3 | top >> 4, 1);
     }
   }
 
-  HandCards Fill(Cards cards, int onlySuit = RankSets::kNoSuit) {
-    HandCards chosen;
-    chosen.resize(static_cast<std::size_t>(_size));
+  void Fill(Cards cards, int onlySuit, HandCards& chosen) {
+    chosen.resize(_size);
+    Card unused;
     for (const Card& card : cards) {
-      if (onlySuit != RankSets::kNoSuit && card.suit != onlySuit) continue;
-      const int rank = card.rank;
-      if (_left[rank] == 0) continue;
-      --_left[rank];
-      if (const std::size_t position = _next[rank]++; position < HandCards::kCapacity) chosen[position] = card;
+      const int shift = kNibbleBits * card.rank;
+      const auto position = static_cast<std::size_t>(_next >> shift & 0xF);
+      const bool takes = (_left >> shift & 0xF) != 0 && (onlySuit == RankSets::kNoSuit || card.suit == onlySuit);
+      *(takes && position < HandCards::kCapacity ? &chosen[position] : &unused) = card;
+      _left -= RankNibbles{takes} << shift;
+      _next += RankNibbles{takes} << shift;
     }
-    return chosen;
   }
 
  private:
-  std::array<std::uint8_t, kRankCount> _next{};
-  std::array<std::uint8_t, kRankCount> _left{};
-  int _size = 0;
+  RankNibbles _next = 0;  // The position of the next card of each rank.
+  RankNibbles _left = 0;  // How many cards of each rank are still to come.
+  unsigned _size = 0;
 };
 
-HandCards ChooseCards(Cards cards, const RankSets& sets, Strength strength) {
+void ChooseCards(Cards cards, const RankSets& sets, Strength strength, HandCards& chosen) {
   const RankSet major = MajorRanksOf(strength);
   const RankSet kickers = KickersOf(strength);
+  const int code = CodeOfStrength(strength);
   Layout layout;
-  switch (CodeOfStrength(strength)) {
+  switch (code) {
     case kRoyalFlush:
-      for (int rank = Card::kTen; rank <= Card::kAce; ++rank) layout.Add(rank, 1);
-      return layout.Fill(cards, sets.FlushSuit());
+      layout.Add(major * (RankBit(5) - 1) >> 4, 1, true);
+      break;
     case kStraightFlush:
-      layout.AddRun(major);
-      return layout.Fill(cards, sets.FlushSuit());
-    case kFourOfAKind:
-      layout.Add(HighestRank(major), kSuitCount);
-      layout.AddDescending(kickers, 1);
-      return layout.Fill(cards);
-    case kFullHouse:
-      layout.Add(HighestRank(major), 3);
-      layout.Add(HighestRank(kickers), 2);
-      return layout.Fill(cards);
-    case kFlush:
-      layout.AddDescending(kickers, 1);
-      return layout.Fill(cards, sets.FlushSuit());
     case kStraight:
       layout.AddRun(major);
-      return layout.Fill(cards);
+      break;
+    case kFourOfAKind:
+      layout.Add(major, kSuitCount);
+      layout.Add(kickers, 1);
+      break;
+    case kFullHouse:
+      layout.Add(major, 3);
+      layout.Add(kickers, 2);
+      break;
+    case kFlush:
+      layout.Add(kickers, 1);
+      break;
     case kThreeOfAKind:
-      layout.Add(HighestRank(major), 3);
-      layout.AddDescending(kickers, 1);
-      return layout.Fill(cards);
+      layout.Add(major, 3);
+      layout.Add(kickers, 1);
+      break;
     case kTwoPair:
     case kPair:
-      layout.AddDescending(major, 2);
-      layout.AddDescending(kickers, 1);
-      return layout.Fill(cards);
+      layout.Add(major, 2);
+      layout.Add(kickers, 1);
+      break;
     default:
-      layout.AddDescending(sets.present, 1);
-      return layout.Fill(cards);
+      layout.Add(sets.present, 1);
   }
+  const bool isSuited = code == kRoyalFlush || code == kStraightFlush || code == kFlush;
+  layout.Fill(cards, isSuited ? sets.FlushSuit() : RankSets::kNoSuit, chosen);
 }
 
 Hand HandOf(Cards cards, const RankSets& sets, Strength strength) {
   // Set one by one: a braced initialiser would clear the whole hand first.
   Hand hand;
   hand.setType = CodeOfStrength(strength);
-  hand.cards = ChooseCards(cards, sets, strength);
+  ChooseCards(cards, sets, strength, hand.cards);
   const bool isRun = hand.setType == kStraight || hand.setType == kStraightFlush;
   hand.aceIsLow = isRun && MajorRanksOf(strength) == RankBit(Card::kFive);
   return hand;
@@ -243,37 +269,46 @@ struct OmahaBest {
 };
 
 OmahaBest FindOmahaBest(Cards hole, Cards board) {
-  constexpr Strength kClassOnly = ~((Strength{1} << StrengthLayout::kClassShift) - 1);
-  OmahaBest best;
-  const auto isBetter = [&best](Strength strength) { return best.size == 0 || strength > best.strength; };
-  const auto keep = [&best](Strength strength, std::initializer_list<Card> cards) {
-    best.strength = strength;
-    best.size = cards.size();
-    std::ranges::copy(cards, best.cards.begin());
+  // Each set is keyed by its strength and then by its place in the order of the rules, reversed, so that the greatest
+  // key is the earliest of the best, and a shuffled deck sets no branch guessing which set is better.
+  constexpr int kIndexBits = 6;
+  constexpr std::uint64_t kPlaces = (std::uint64_t{1} << 5 * kIndexBits) - 1;
+  const auto key = [](Strength strength, std::size_t i, std::size_t j, std::size_t k, std::size_t l, std::size_t m) {
+    const std::uint64_t place = (((i << kIndexBits | j) << kIndexBits | k) << kIndexBits | l) << kIndexBits | m;
+    return std::uint64_t{strength} << 5 * kIndexBits | (kPlaces - place);
   };
+  std::uint64_t best = 0;
+  const bool pairsAlone = board.size() < 3;
+  constexpr Strength kClassOnly = ~((Strength{1} << StrengthLayout::kClassShift) - 1);
   for (std::size_t i = 0; i < hole.size(); ++i) {
     for (std::size_t j = i + 1; j < hole.size(); ++j) {
       const CardSet pair = CardBit(hole[i]) | CardBit(hole[j]);
-      if (board.size() < 3 && isBetter(StrengthOf(pair) & kClassOnly))
-        keep(StrengthOf(pair) & kClassOnly, {hole[i], hole[j]});
+      if (pairsAlone) best = std::max(best, key(StrengthOf(pair) & kClassOnly, i, j, 0, 0, 0));
       for (std::size_t k = 0; k < board.size(); ++k) {
         const CardSet withK = pair | CardBit(board[k]);
         for (std::size_t l = k + 1; l < board.size(); ++l) {
           const CardSet withL = withK | CardBit(board[l]);
           for (std::size_t m = l + 1; m < board.size(); ++m) {
-            const Strength strength = StrengthOf(withL | CardBit(board[m]));
-            if (isBetter(strength)) keep(strength, {hole[i], hole[j], board[k], board[l], board[m]});
+            best = std::max(best, key(FiveCardStrength(RankSets(withL | CardBit(board[m]))), i, j, k, l, m));
           }
         }
       }
     }
   }
-  return best;
+  if (hole.size() < 2) return {};
+
+  std::array<std::size_t, 5> at;
+  for (std::uint64_t place = kPlaces - (best & kPlaces); std::size_t & index : std::views::reverse(at)) {
+    index = place & ((1U << kIndexBits) - 1);
+    place >>= kIndexBits;
+  }
+  if (pairsAlone) return {static_cast<Strength>(best >> 5 * kIndexBits), {hole[at[0]], hole[at[1]]}, 2};
+  return {static_cast<Strength>(best >> 5 * kIndexBits),
+          {hole[at[0]], hole[at[1]], board[at[2]], board[at[3]], board[at[4]]},
+          5};
 }
 
 }  // namespace
-
-int CalculateSequence(Cards cards) { return CodeOf(CardSetOf(cards)); }
 
 Hand CalculateHand(Cards cards) {
   const RankSets sets(cards);
@@ -282,8 +317,16 @@ Hand CalculateHand(Cards cards) {
 
 Hand CalculateHand(std::span<const int> holeCardIds, std::span<const int> boardIds) {
   HandCards cards;
-  for (const int id : holeCardIds) cards.push_back(Card::FromId(id));
-  for (const int id : boardIds) cards.push_back(Card::FromId(id));
+  cards.resize(holeCardIds.size() + boardIds.size());
+  std::size_t size = 0;
+  const auto add = [&](std::span<const int> ids) {
+    for (const int id : ids.first(std::min(ids.size(), cards.size() - size))) {
+      const Card* card = FindCard(id);
+      cards[size++] = card != nullptr ? *card : Card::FromId(id);
+    }
+  };
+  add(holeCardIds);
+  add(boardIds);
   return CalculateHand(cards);
 }
 

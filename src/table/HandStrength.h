@@ -54,9 +54,9 @@ constexpr RankSet Kickers(RankSet ranks, int count) { return HighestRanks(ranks,
 // The hand code alone: the first step of a strength, and all that most questions need. It avoids branches where the
 // hands of a shuffled deck would make them unpredictable.
 constexpr int CodeOf(const RankSets& sets) {
-  if (const int flushSuit = sets.FlushSuit(); flushSuit != RankSets::kNoSuit) {
-    if (const RankSet tops = StraightTops(sets.OfSuit(flushSuit)); tops != 0) {
-      return tops >= RankBit(Card::kAce) ? kRoyalFlush : kStraightFlush;
+  if (sets.HasFlush()) {
+    if (const int top = RunTop(sets.OfSuit(sets.FlushSuit())); top >= 0) {
+      return top == Card::kAce ? kRoyalFlush : kStraightFlush;
     }
     if (sets.ranksWith4OrMoreCards != 0) return kFourOfAKind;
     return sets.ranksWith3OrMoreCards != 0 && HasSeveral(sets.ranksWith2OrMoreCards) ? kFullHouse : kFlush;
@@ -65,7 +65,7 @@ constexpr int CodeOf(const RankSets& sets) {
   const bool hasThree = sets.ranksWith3OrMoreCards != 0;
   int code = kHighCard - static_cast<int>(pairs != 0) - static_cast<int>(HasSeveral(pairs));
   code = hasThree ? kThreeOfAKind : code;
-  code = StraightTops(sets.present) != 0 ? kStraight : code;
+  code = RunTop(sets.present) >= 0 ? kStraight : code;
   code = hasThree && HasSeveral(pairs) ? kFullHouse : code;
   return sets.ranksWith4OrMoreCards != 0 ? kFourOfAKind : code;
 }
@@ -77,7 +77,7 @@ constexpr Strength StrengthOf(const RankSets& sets) {
   switch (const int code = CodeOf(sets); code) {
     case kRoyalFlush:
     case kStraightFlush:
-      return MakeStrength(code, std::bit_floor(StraightTops(sets.OfSuit(sets.FlushSuit()))), 0);
+      return MakeStrength(code, RankBit(RunTop(sets.OfSuit(sets.FlushSuit()))), 0);
     case kFourOfAKind: {
       const RankSet four = std::bit_floor(sets.ranksWith4OrMoreCards);
       return MakeStrength(code, four, HighestRanks(present ^ four, 1));
@@ -87,7 +87,7 @@ constexpr Strength StrengthOf(const RankSets& sets) {
     case kFlush:
       return MakeStrength(code, 0, HighestRanks(sets.OfSuit(sets.FlushSuit()), 5));
     case kStraight:
-      return MakeStrength(code, std::bit_floor(StraightTops(present)), 0);
+      return MakeStrength(code, RankBit(RunTop(present)), 0);
     case kThreeOfAKind:
       return MakeStrength(code, three, Kickers(present ^ three, 2));
     case kTwoPair: {
@@ -99,6 +99,26 @@ constexpr Strength StrengthOf(const RankSets& sets) {
     default:
       return MakeStrength(code, 0, HighestRanks(present, 5));
   }
+}
+
+// The same of exactly five distinct cards, without a branch that a shuffled deck would make unpredictable: all five
+// cards play, so the kickers are simply the ranks that do not make the hand.
+constexpr Strength FiveCardStrength(const RankSets& sets) {
+  const RankSet present = sets.present;
+  const RankSet pairs = sets.ranksWith2OrMoreCards;
+  const RankSet threes = sets.ranksWith3OrMoreCards;
+  const RankSet fours = sets.ranksWith4OrMoreCards;
+  // Five cards of one suit are five ranks that one suit holds all of.
+  const bool isFlush = pairs == 0 && (sets.OfSuit(Card::kSpade) == present || sets.OfSuit(Card::kDiamond) == present ||
+                                      sets.OfSuit(Card::kClub) == present || sets.OfSuit(Card::kHeart) == present);
+  const RankSet runTop = RunTopBit(present);
+  int code = kHighCard - static_cast<int>(pairs != 0) - static_cast<int>(HasSeveral(pairs));
+  code = threes != 0 ? (HasSeveral(pairs) ? kFullHouse : kThreeOfAKind) : code;
+  code = fours != 0 ? kFourOfAKind : code;
+  code = runTop != 0 ? kStraight : code;
+  code = isFlush ? (runTop == 0 ? kFlush : runTop == RankBit(Card::kAce) ? kRoyalFlush : kStraightFlush) : code;
+  const RankSet groups = fours != 0 ? fours : threes != 0 ? threes : pairs;
+  return MakeStrength(code, runTop != 0 ? runTop : groups, runTop != 0 ? 0 : present ^ groups);
 }
 
 constexpr Strength StrengthOf(CardSet cards) { return StrengthOf(RankSets(cards)); }

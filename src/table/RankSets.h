@@ -2,6 +2,7 @@
 // code then takes a few bit operations.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <span>
@@ -31,10 +32,38 @@ constexpr int kLaneBits = 16;
 constexpr CardSet CardBit(const Card& card) { return CardSet{1} << (card.suit * kLaneBits + card.rank); }
 
 constexpr CardSet CardSetOf(std::span<const Card> cards) {
+  // Seven cards, a Hold'em seat's, are the most common set by far. Without the loop the bits are found side by side.
+  if (cards.size() == 7) {
+    return (CardBit(cards[0]) | CardBit(cards[1])) | (CardBit(cards[2]) | CardBit(cards[3])) |
+           (CardBit(cards[4]) | CardBit(cards[5]) | CardBit(cards[6]));
+  }
   CardSet set = 0;
   for (const Card& card : cards) set |= CardBit(card);
   return set;
 }
+
+// What a set of ranks holds, for each of the 8192: bits 0 to 3 the top of its highest run of five plus one (0 for
+// none), bit 4 whether it holds five or more ranks.
+namespace RankFacts {
+inline constexpr std::uint8_t kRunTop = 0x0F;
+inline constexpr std::uint8_t kFiveOrMore = 0x10;
+
+inline constexpr auto kTable = [] {
+  std::array<std::uint8_t, std::size_t{1} << kRankCount> table{};
+  for (RankSet ranks = 0; ranks < table.size(); ++ranks) {
+    const RankSet tops = StraightTops(ranks);
+    table[ranks] = static_cast<std::uint8_t>((tops == 0 ? 0 : std::bit_width(tops)) |
+                                             (std::popcount(ranks) >= 5 ? kFiveOrMore : 0));
+  }
+  return table;
+}();
+}  // namespace RankFacts
+
+constexpr std::uint8_t FactsOf(RankSet ranks) { return RankFacts::kTable[ranks & (RankFacts::kTable.size() - 1)]; }
+// The top rank of the highest run of five as a set; empty when there is none.
+constexpr RankSet RunTopBit(RankSet ranks) { return RankSet{1} << (FactsOf(ranks) & RankFacts::kRunTop) >> 1; }
+// The same as a rank; -1 when there is none.
+constexpr int RunTop(RankSet ranks) { return (FactsOf(ranks) & RankFacts::kRunTop) - 1; }
 
 class RankSets {
  public:
@@ -59,18 +88,16 @@ class RankSets {
 
   // The first suit that holds five or more cards; kNoSuit when none does.
   constexpr int FlushSuit() const {
-    const std::uint64_t suits = SuitsWith5OrMoreCards();
-    return suits != 0 ? std::countr_zero(suits) / kLaneBits : kNoSuit;
+    if (!HasFlush()) return kNoSuit;
+    int suit = Card::kSpade;
+    while ((FactsOf(OfSuit(suit)) & RankFacts::kFiveOrMore) == 0) ++suit;
+    return suit;
   }
 
-  // One bit in the lane of each suit that holds five or more cards.
-  constexpr std::uint64_t SuitsWith5OrMoreCards() const {
-    // Counts the bits of all four lanes at once. Adding 11 then carries a count of five or more into a lane's bit 4.
-    std::uint64_t counts = _cards - (_cards >> 1 & 0x5555'5555'5555'5555);
-    counts = (counts & 0x3333'3333'3333'3333) + (counts >> 2 & 0x3333'3333'3333'3333);
-    counts = (counts + (counts >> 4)) & 0x0F0F'0F0F'0F0F'0F0F;
-    counts = (counts + (counts >> 8)) & 0x00FF'00FF'00FF'00FF;
-    return (counts + 0x000B'000B'000B'000B) & 0x0010'0010'0010'0010;
+  constexpr bool HasFlush() const {
+    const auto facts = FactsOf(OfSuit(Card::kSpade)) | FactsOf(OfSuit(Card::kDiamond)) | FactsOf(OfSuit(Card::kClub)) |
+                       FactsOf(OfSuit(Card::kHeart));
+    return (facts & RankFacts::kFiveOrMore) != 0;
   }
 
   RankSet present = 0;
