@@ -315,9 +315,9 @@ Hand CalculateHand(Cards cards) {
   return HandOf(cards, sets, StrengthOf(sets));
 }
 
-Hand CalculateHand(std::span<const int> holeCardIds, std::span<const int> boardIds) {
+HandCards CardsOf(std::span<const int> cardIds, std::span<const int> moreIds) {
   HandCards cards;
-  cards.resize(holeCardIds.size() + boardIds.size());
+  cards.resize(cardIds.size() + moreIds.size());
   std::size_t size = 0;
   const auto add = [&](std::span<const int> ids) {
     for (const int id : ids.first(std::min(ids.size(), cards.size() - size))) {
@@ -325,9 +325,13 @@ Hand CalculateHand(std::span<const int> holeCardIds, std::span<const int> boardI
       cards[size++] = card != nullptr ? *card : Card::FromId(id);
     }
   };
-  add(holeCardIds);
-  add(boardIds);
-  return CalculateHand(cards);
+  add(cardIds);
+  add(moreIds);
+  return cards;
+}
+
+Hand CalculateHand(std::span<const int> holeCardIds, std::span<const int> boardIds) {
+  return CalculateHand(CardsOf(holeCardIds, boardIds));
 }
 
 bool IsARoyalFlush(Cards cards, std::vector<Card>* chosen) { return Test(cards, kRoyalFlush, chosen); }

@@ -17,7 +17,13 @@ inline int CalculateSequence(std::span<const Card> cards) { return CodeOf(CardSe
 
 // The best hand in `cards`, with the cards that make it.
 Hand CalculateHand(std::span<const Card> cards);
-// The best hand of hole cards and a board given by identifier (each 0..51, nine at most), as the showdown ranks a seat.
+// The cards of `cardIds` and then of `moreIds`, as GetSevenCards gives them, but held in place: nine at most.
+HandCards CardsOf(std::span<const int> cardIds, std::span<const int> moreIds = {});
+
+// The code, and the hand, of hole cards and a board given by identifier, as the table ranks a seat.
+inline int CalculateSequence(std::span<const int> holeCardIds, std::span<const int> boardIds) {
+  return CalculateSequence(CardsOf(holeCardIds, boardIds));
+}
 Hand CalculateHand(std::span<const int> holeCardIds, std::span<const int> boardIds);
 // The same, handed to `result`.
 void CalculateSequence(std::span<const Card> cards, std::invocable<Hand> auto result) { result(CalculateHand(cards)); }
