@@ -181,24 +181,19 @@ class Layout {
     _size += added;
   }
 
-  // The highest run from its top card down; the Ace-low one from the Ace up.
-  void AddRun(RankSet top) {
-    if (top == RankBit(Card::kFive)) {
-      Add(RankBit(Card::kAce), 1);
-      Add(RankBit(Card::kFive + 1) - 1, 1, true);
-    } else {
-      Add(top | top >> 1 | top >> 2 | top >> 3 | top >> 4, 1);
-    }
-  }
-
   void Fill(Cards cards, int onlySuit, HandCards& chosen) {
     chosen.resize(_size);
+    // Where the cards that do not play go. The tests are combined bit by bit, as a branch on them would be mispredicted
+    // for about every third card.
     Card unused;
+    const bool anySuit = onlySuit == RankSets::kNoSuit;
     for (const Card& card : cards) {
       const int shift = kNibbleBits * card.rank;
       const auto position = static_cast<std::size_t>(_next >> shift & 0xF);
-      const bool takes = (_left >> shift & 0xF) != 0 && (onlySuit == RankSets::kNoSuit || card.suit == onlySuit);
-      *(takes && position < HandCards::kCapacity ? &chosen[position] : &unused) = card;
+      const bool takes =
+          ((_left >> shift & 0xF) != 0) & (anySuit | (card.suit == onlySuit)) & (position < HandCards::kCapacity);
+      Card* const place = takes ? &chosen[position] : &unused;
+      *place = card;
       _left -= RankNibbles{takes} << shift;
       _next += RankNibbles{takes} << shift;
     }
@@ -210,42 +205,26 @@ class Layout {
   unsigned _size = 0;
 };
 
+// How each hand code lays out its cards, by code: cards of each major rank, cards of each kicker rank.
+constexpr std::array<int, kHighCard + 1> kMajorCards{1, 1, kSuitCount, 3, 0, 1, 3, 2, 2, 0};
+constexpr std::array<int, kHighCard + 1> kKickerCards{1, 1, 1, 2, 1, 1, 1, 1, 1, 1};
+
 void ChooseCards(Cards cards, const RankSets& sets, Strength strength, HandCards& chosen) {
-  const RankSet major = MajorRanksOf(strength);
-  const RankSet kickers = KickersOf(strength);
   const int code = CodeOfStrength(strength);
-  Layout layout;
-  switch (code) {
-    case kRoyalFlush:
-      layout.Add(major * (RankBit(5) - 1) >> 4, 1, true);
-      break;
-    case kStraightFlush:
-    case kStraight:
-      layout.AddRun(major);
-      break;
-    case kFourOfAKind:
-      layout.Add(major, kSuitCount);
-      layout.Add(kickers, 1);
-      break;
-    case kFullHouse:
-      layout.Add(major, 3);
-      layout.Add(kickers, 2);
-      break;
-    case kFlush:
-      layout.Add(kickers, 1);
-      break;
-    case kThreeOfAKind:
-      layout.Add(major, 3);
-      layout.Add(kickers, 1);
-      break;
-    case kTwoPair:
-    case kPair:
-      layout.Add(major, 2);
-      layout.Add(kickers, 1);
-      break;
-    default:
-      layout.Add(sets.present, 1);
+  RankSet major = MajorRanksOf(strength);
+  RankSet kickers = code == kHighCard ? sets.present : KickersOf(strength);
+  bool ascending = false;
+  // A run is kept as its top rank. It is laid out from the top down, but a Royal Flush from the Ten up, and the
+  // Ace-low run with the Ace first and then from the Two up.
+  if (const bool isRun = code == kRoyalFlush || code == kStraightFlush || code == kStraight; isRun) {
+    const bool isAceLow = major == RankBit(Card::kFive);
+    kickers = isAceLow ? RankBit(Card::kFive + 1) - 1 : (major << 1) - (major >> 4);
+    ascending = isAceLow || code == kRoyalFlush;
+    major = isAceLow ? RankBit(Card::kAce) : 0;
   }
+  Layout layout;
+  layout.Add(major, kMajorCards[code]);
+  layout.Add(kickers, kKickerCards[code], ascending);
   const bool isSuited = code == kRoyalFlush || code == kStraightFlush || code == kFlush;
   layout.Fill(cards, isSuited ? sets.FlushSuit() : RankSets::kNoSuit, chosen);
 }
@@ -318,11 +297,11 @@ Hand CalculateHand(Cards cards) {
 HandCards CardsOf(std::span<const int> cardIds, std::span<const int> moreIds) {
   HandCards cards;
   cards.resize(cardIds.size() + moreIds.size());
-  std::size_t size = 0;
-  const auto add = [&](std::span<const int> ids) {
-    for (const int id : ids.first(std::min(ids.size(), cards.size() - size))) {
-      const Card* card = FindCard(id);
-      cards[size++] = card != nullptr ? *card : Card::FromId(id);
+  Card* next = cards.begin();
+  const auto add = [&next, end = cards.end()](std::span<const int> ids) {
+    for (auto id = ids.begin(); id != ids.end() && next != end; ++id) {
+      const Card* card = FindCard(*id);
+      *next++ = card != nullptr ? *card : Card::FromId(*id);
     }
   };
   add(cardIds);

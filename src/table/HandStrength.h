@@ -6,6 +6,7 @@
 // integers exactly as their ranks do listed highest first, which is how the chosen cards break a tie.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -37,19 +38,16 @@ constexpr RankSet MajorRanksOf(Strength strength) {
 constexpr RankSet KickersOf(Strength strength) { return strength & StrengthLayout::kRanks; }
 
 // The `count` highest of `ranks`. When there are fewer, all of them, or none at all when `allOrNone` is set: kickers
-// count only when there are as many as the hand asks for.
+// count only when there are as many as the hand asks for. Up to seven cards leave at most two ranks over, which are
+// dropped without a branch.
 constexpr RankSet HighestRanks(RankSet ranks, int count, bool allOrNone = false) {
-  RankSet highest = 0;
-  for (; count > 0; --count) {
-    if (ranks == 0) return allOrNone ? 0 : highest;
-    const RankSet top = std::bit_floor(ranks);
-    highest |= top;
-    ranks ^= top;
-  }
-  return highest;
+  int over = CountOf(ranks) - count;
+  for (; over > 2; --over) ranks &= ranks - 1;
+  const RankSet lessOne = ranks & (ranks - 1);
+  const RankSet lessTwo = lessOne & (lessOne - 1);
+  const RankSet highest = over == 2 ? lessTwo : over == 1 ? lessOne : ranks;
+  return over < 0 && allOrNone ? 0 : highest;
 }
-
-constexpr RankSet Kickers(RankSet ranks, int count) { return HighestRanks(ranks, count, true); }
 
 // The hand code alone: the first step of a strength, and all that most questions need. It avoids branches where the
 // hands of a shuffled deck would make them unpredictable.
@@ -71,34 +69,25 @@ constexpr int CodeOf(const RankSets& sets) {
 }
 
 constexpr Strength StrengthOf(const RankSets& sets) {
+  const int code = CodeOf(sets);
   const RankSet present = sets.present;
-  const RankSet pairs = sets.ranksWith2OrMoreCards;
-  const RankSet three = std::bit_floor(sets.ranksWith3OrMoreCards);
-  switch (const int code = CodeOf(sets); code) {
-    case kRoyalFlush:
-    case kStraightFlush:
-      return MakeStrength(code, RankBit(RunTop(sets.OfSuit(sets.FlushSuit()))), 0);
-    case kFourOfAKind: {
-      const RankSet four = std::bit_floor(sets.ranksWith4OrMoreCards);
-      return MakeStrength(code, four, HighestRanks(present ^ four, 1));
-    }
-    case kFullHouse:
-      return MakeStrength(code, three, std::bit_floor(pairs ^ three));
-    case kFlush:
-      return MakeStrength(code, 0, HighestRanks(sets.OfSuit(sets.FlushSuit()), 5));
-    case kStraight:
-      return MakeStrength(code, RankBit(RunTop(present)), 0);
-    case kThreeOfAKind:
-      return MakeStrength(code, three, Kickers(present ^ three, 2));
-    case kTwoPair: {
-      const RankSet twoPairs = HighestRanks(pairs, 2);
-      return MakeStrength(code, twoPairs, HighestRanks(present ^ twoPairs, 1));
-    }
-    case kPair:
-      return MakeStrength(code, pairs, Kickers(present ^ pairs, 3));
-    default:
-      return MakeStrength(code, 0, HighestRanks(present, 5));
+  if (code <= kFlush && code != kFourOfAKind && code != kFullHouse) {
+    const RankSet suited = sets.OfSuit(sets.FlushSuit());
+    return code == kFlush ? MakeStrength(code, 0, HighestRanks(suited, 5)) : MakeStrength(code, RunTopBit(suited), 0);
   }
+  // The rest by table rather than by branch, from Four of a Kind down, the Flush left out: the major ranks, the ranks
+  // that the kickers are the highest of, and how many kickers there are.
+  const RankSet pairs = sets.ranksWith2OrMoreCards;
+  const RankSet four = std::bit_floor(sets.ranksWith4OrMoreCards);
+  const RankSet three = std::bit_floor(sets.ranksWith3OrMoreCards);
+  const RankSet twoPairs = HighestRanks(pairs, 2);
+  const std::array<RankSet, 7> majors{four, three, RunTopBit(present), three, twoPairs, pairs, 0};
+  const std::array<RankSet, 7> kickersFrom{present ^ four,     pairs ^ three,   0,      present ^ three,
+                                           present ^ twoPairs, present ^ pairs, present};
+  constexpr std::array kKickerCount{1, 1, 0, 2, 1, 3, 5};
+  const int at = code - kFourOfAKind - static_cast<int>(code > kFlush);
+  const bool allOrNone = code == kThreeOfAKind || code == kPair;
+  return MakeStrength(code, majors[at], HighestRanks(kickersFrom[at], kKickerCount[at], allOrNone));
 }
 
 // The same of exactly five distinct cards, without a branch that a shuffled deck would make unpredictable: all five

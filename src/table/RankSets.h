@@ -43,23 +43,26 @@ constexpr CardSet CardSetOf(std::span<const Card> cards) {
 }
 
 // What a set of ranks holds, for each of the 8192: bits 0 to 3 the top of its highest run of five plus one (0 for
-// none), bit 4 whether it holds five or more ranks.
+// none), bit 4 whether it holds five or more ranks, bits 8 to 11 how many it holds.
 namespace RankFacts {
-inline constexpr std::uint8_t kRunTop = 0x0F;
-inline constexpr std::uint8_t kFiveOrMore = 0x10;
+inline constexpr std::uint16_t kRunTop = 0x0F;
+inline constexpr std::uint16_t kFiveOrMore = 0x10;
+inline constexpr int kCountShift = 8;
 
 inline constexpr auto kTable = [] {
-  std::array<std::uint8_t, std::size_t{1} << kRankCount> table{};
+  std::array<std::uint16_t, std::size_t{1} << kRankCount> table{};
   for (RankSet ranks = 0; ranks < table.size(); ++ranks) {
     const RankSet tops = StraightTops(ranks);
-    table[ranks] = static_cast<std::uint8_t>((tops == 0 ? 0 : std::bit_width(tops)) |
-                                             (std::popcount(ranks) >= 5 ? kFiveOrMore : 0));
+    const int count = std::popcount(ranks);
+    table[ranks] = static_cast<std::uint16_t>((tops == 0 ? 0 : std::bit_width(tops)) | (count >= 5 ? kFiveOrMore : 0) |
+                                              count << kCountShift);
   }
   return table;
 }();
 }  // namespace RankFacts
 
-constexpr std::uint8_t FactsOf(RankSet ranks) { return RankFacts::kTable[ranks & (RankFacts::kTable.size() - 1)]; }
+constexpr std::uint16_t FactsOf(RankSet ranks) { return RankFacts::kTable[ranks & (RankFacts::kTable.size() - 1)]; }
+constexpr int CountOf(RankSet ranks) { return FactsOf(ranks) >> RankFacts::kCountShift; }
 // The top rank of the highest run of five as a set; empty when there is none.
 constexpr RankSet RunTopBit(RankSet ranks) { return RankSet{1} << (FactsOf(ranks) & RankFacts::kRunTop) >> 1; }
 // The same as a rank; -1 when there is none.
