@@ -368,7 +368,11 @@ Hand GetBestPossibleHand(Cards holeCards, Cards board) {
   const OmahaBest best = FindOmahaBest(holeCards, board);
   if (best.size == 0) return {};
   const Cards cards = std::span(best.cards).first(best.size);
-  return CalculateHand(cards);
+  // A pair alone was compared by its code only.
+  if (cards.size() < kHandSize) return CalculateHand(cards);
+  CardSet set = 0;
+  for (const Card& card : cards) set |= CardBit(card);
+  return HandOf(cards, RankSets(set), best.strength);
 }
 
 int GetBestPossibleHandSoFar(Cards holeCards, Cards openCards) {
