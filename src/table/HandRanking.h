@@ -17,6 +17,9 @@ inline int CalculateSequence(std::span<const Card> cards) { return CodeOf(CardSe
 
 // The best hand in `cards`, with the cards that make it.
 Hand CalculateHand(std::span<const Card> cards);
+// The same, handed to `result`.
+void CalculateSequence(std::span<const Card> cards, std::invocable<Hand> auto result) { result(CalculateHand(cards)); }
+
 // The cards of `cardIds` and then of `moreIds`, as GetSevenCards gives them, but held in place: nine at most.
 HandCards CardsOf(std::span<const int> cardIds, std::span<const int> moreIds = {});
 
@@ -25,8 +28,6 @@ inline int CalculateSequence(std::span<const int> holeCardIds, std::span<const i
   return CalculateSequence(CardsOf(holeCardIds, boardIds));
 }
 Hand CalculateHand(std::span<const int> holeCardIds, std::span<const int> boardIds);
-// The same, handed to `result`.
-void CalculateSequence(std::span<const Card> cards, std::invocable<Hand> auto result) { result(CalculateHand(cards)); }
 
 // Whether `cards` contain that hand, even if they hold a better one. If so, `chosen` receives the cards that make it.
 bool IsARoyalFlush(std::span<const Card> cards, std::vector<Card>* chosen = nullptr);
