@@ -5,7 +5,10 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <ranges>
 #include <span>
+#include <stdexcept>
+#include <vector>
 
 #include "table/Card.h"
 
@@ -40,10 +43,15 @@ class HandCards {
   // Not defaulted, so that a value-initialised list does not clear its places either.
   constexpr HandCards() {}  // NOLINT(modernize-use-equals-default)
   constexpr HandCards(std::initializer_list<Card> cards) : HandCards(std::span(cards.begin(), cards.size())) {}
-  // Keeps the first kCapacity.
-  constexpr explicit HandCards(std::span<const Card> cards) : _size(std::min(cards.size(), kCapacity)) {
-    std::copy_n(cards.begin(), _size, _places.cards);
+  // From any list of cards, such as a std::vector. Keeps the first kCapacity.
+  template <std::ranges::input_range Cards>
+  requires std::convertible_to < std::ranges::range_reference_t<const Cards&>,
+  const Card& > &&(!std::same_as<std::remove_cvref_t<Cards>, HandCards>)constexpr HandCards(
+                    const Cards& cards) {  // NOLINT(google-explicit-constructor)
+    for (const Card& card : cards) push_back(card);
   }
+  // NOLINTNEXTLINE(google-explicit-constructor)
+  operator std::vector<Card>() const { return {begin(), end()}; }
 
   // Past kCapacity the card is dropped.
   constexpr void push_back(const Card& card) {
@@ -59,15 +67,21 @@ class HandCards {
   constexpr Card* end() { return _places.cards + _size; }
   constexpr const Card* begin() const { return _places.cards; }
   constexpr const Card* end() const { return _places.cards + _size; }
+  constexpr Card* data() { return _places.cards; }
+  constexpr const Card* data() const { return _places.cards; }
   constexpr Card& operator[](std::size_t index) { return _places.cards[index]; }
   constexpr const Card& operator[](std::size_t index) const { return _places.cards[index]; }
+  constexpr const Card& at(std::size_t index) const {
+    if (index >= _size) throw std::out_of_range("HandCards::at");
+    return _places.cards[index];
+  }
+  constexpr Card& front() { return _places.cards[0]; }
   constexpr const Card& front() const { return _places.cards[0]; }
+  constexpr Card& back() { return _places.cards[_size - 1]; }
   constexpr const Card& back() const { return _places.cards[_size - 1]; }
 
+  // With another HandCards or a std::vector too.
   friend constexpr bool operator==(const HandCards& one, std::span<const Card> other) {
-    return std::ranges::equal(one, other);
-  }
-  friend constexpr bool operator==(const HandCards& one, const HandCards& other) {
     return std::ranges::equal(one, other);
   }
 
