@@ -90,8 +90,8 @@ constexpr Strength StrengthOf(const RankSets& sets) {
   return MakeStrength(code, majors[at], HighestRanks(kickersFrom[at], kKickerCount[at], allOrNone));
 }
 
-// The same of exactly five distinct cards, without a branch that a shuffled deck would make unpredictable: all five
-// cards play, so the kickers are simply the ranks that do not make the hand.
+// The same of exactly five distinct cards, in fewer steps: all five cards play, so the kickers are simply the ranks
+// that do not make the hand, and a run or a flush rules out any pair.
 constexpr Strength FiveCardStrength(const RankSets& sets) {
   const RankSet present = sets.present;
   const RankSet pairs = sets.ranksWith2OrMoreCards;
