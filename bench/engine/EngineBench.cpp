@@ -17,22 +17,57 @@ benchmark::Counter PerSecond(std::size_t perIteration) {
   return {static_cast<double>(perIteration), benchmark::Counter::kIsIterationInvariantRate};
 }
 
-void RankSevenCards(benchmark::State& state) {
-  // Too many for the branch predictor to learn by heart.
-  std::vector<std::array<Card, 7>> hands(1 << 16);
+// Random deals, too many for the branch predictor to learn by heart.
+template <std::size_t kCards>
+std::vector<std::array<int, kCards>> DealHands() {
+  std::vector<std::array<int, kCards>> hands(1 << 16);
   Random::SeedAll(1);
   Deck deck;
   for (auto& hand : hands) {
     deck.ShuffleDeck();
-    std::ranges::generate(hand, [&deck, position = 0]() mutable { return deck[position++]; });
+    std::ranges::generate(hand, [&deck, position = 0]() mutable { return deck[position++].id; });
   }
-
-  for ([[maybe_unused]] auto iteration : state) {
-    for (const auto& hand : hands) benchmark::DoNotOptimize(CalculateSequence(hand));
-  }
-  state.counters["rank7_per_s"] = PerSecond(hands.size());
+  return hands;
 }
-BENCHMARK(RankSevenCards)->MinTime(2);
+
+template <std::size_t kCards>
+std::vector<std::array<Card, kCards>> DealCards() {
+  std::vector<std::array<Card, kCards>> hands;
+  for (const auto& ids : DealHands<kCards>()) {
+    hands.emplace_back();
+    std::ranges::transform(ids, hands.back().begin(), Card::FromId);
+  }
+  return hands;
+}
+
+// Ranks every hand in turn, and gives the hands per second as `figure`.
+void RankEach(benchmark::State& state, const auto& hands, const char* figure, auto rank) {
+  for ([[maybe_unused]] auto iteration : state) {
+    for (const auto& hand : hands) benchmark::DoNotOptimize(rank(hand));
+  }
+  state.counters[figure] = PerSecond(hands.size());
+}
+
+// The code alone, of seven cards.
+void CodeSevenCards(benchmark::State& state) {
+  RankEach(state, DealCards<7>(), "code7_per_s", [](const auto& hand) { return CalculateSequence(hand); });
+}
+BENCHMARK(CodeSevenCards)->MinTime(2);
+
+// What the showdown does for a Hold'em seat: from card identifiers to the code and the chosen cards.
+void ShowSevenCards(benchmark::State& state) {
+  RankEach(state, DealHands<7>(), "showdown7_per_s",
+           [](const auto& hand) { return CalculateHand(std::span(hand).first(2), std::span(hand).last(kBoardSize)); });
+}
+BENCHMARK(ShowSevenCards)->MinTime(2);
+
+// An Omaha seat at the showdown: the best of two of four hole cards and three of five board cards, with its cards.
+void ShowOmahaHands(benchmark::State& state) {
+  RankEach(state, DealCards<9>(), "omaha_best_per_s", [](const auto& hand) {
+    return GetBestPossibleHand(std::span(hand).first(4), std::span(hand).last(kBoardSize));
+  });
+}
+BENCHMARK(ShowOmahaHands)->MinTime(2);
 
 // From one button to the next, with every row, pause and timer tick that a real table has.
 void PlayHoldEmHands(benchmark::State& state) {

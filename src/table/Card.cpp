@@ -10,12 +10,6 @@ namespace {
 constexpr std::array<std::string_view, kSuitCount> kSuitNames{"Spade", "Diamond", "Club", "Heart"};
 constexpr std::array<std::string_view, 4> kNamesFromJack{"Jack", "Queen", "King", "Ace"};
 
-constexpr std::array<Card, kDeckSize> kAllCards = [] {
-  std::array<Card, kDeckSize> cards;
-  for (int id = 0; id < kDeckSize; ++id) cards[id] = Card::FromId(id);
-  return cards;
-}();
-
 }  // namespace
 
 std::string Card::data() const {
@@ -25,8 +19,6 @@ std::string Card::data() const {
   if (suit >= 0 && suit < kSuitCount) text += kSuitNames[suit];
   return text;
 }
-
-const Card* FindCard(int cardId) { return cardId >= 0 && cardId < kDeckSize ? &kAllCards[cardId] : nullptr; }
 
 std::vector<Card> GetCards(std::span<const int> cardIds) {
   std::vector<Card> cards(cardIds.size());

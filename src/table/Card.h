@@ -1,6 +1,7 @@
 // A playing card. Everything outside the deck and the hand ranking refers to cards by identifier.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,8 +30,19 @@ struct Card {
   bool operator==(const Card&) const = default;
 };
 
-// The card with that identifier, good for the life of the process; null when there is none.
-const Card* FindCard(int cardId);
+namespace CardTable {
+inline constexpr auto kAllCards = [] {
+  std::array<Card, kDeckSize> cards;
+  for (int id = 0; id < kDeckSize; ++id) cards[id] = Card::FromId(id);
+  return cards;
+}();
+}  // namespace CardTable
+
+// The card with that identifier, good for the life of the process; null when there is none. Inline, as the showdown
+// looks up cards by the million.
+constexpr const Card* FindCard(int cardId) {
+  return cardId >= 0 && cardId < kDeckSize ? &CardTable::kAllCards[cardId] : nullptr;
+}
 
 // One card per identifier (each 0..51), in the same order.
 std::vector<Card> GetCards(std::span<const int> cardIds);

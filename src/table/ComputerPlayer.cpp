@@ -94,8 +94,9 @@ constexpr Reaction kReactions[kBehaviourCount][kConfidenceCount] = {
 BehaviourType DrawBehaviour() { return static_cast<BehaviourType>(Random::Shared().Next(0, kBehaviourCount)); }
 
 ConfidenceInHand DetermineConfidence(Odds::OddsCalculator& odds, std::span<const Card> cards) {
-  std::vector<Odds::Card> known;
-  known.reserve(cards.size());
+  // Every computer turn asks, so the list is kept for the next one rather than allocated anew.
+  thread_local std::vector<Odds::Card> known;
+  known.clear();
   for (const Card& card : cards) known.emplace_back(GetRank(card.rank), GetSuit(card.suit));
   const Odds::Probabilities percent = odds.RunSimulations(known, kSimulations);
 

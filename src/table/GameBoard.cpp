@@ -11,11 +11,11 @@ namespace Poker::Core {
 namespace {
 
 int HoldEmCode(const Player& seat, std::span<const int> openCards) {
-  return CalculateSequence(GetSevenCards(seat.cardsInHand(), openCards));
+  return CalculateSequence(seat.cardsInHand(), openCards);
 }
 
 int OmahaCode(const Player& seat, std::span<const int> openCards) {
-  return GetBestPossibleHandSoFar(GetCards(seat.cardsInHand()), GetCards(openCards));
+  return GetBestPossibleHandSoFar(CardsOf(seat.cardsInHand()), CardsOf(openCards));
 }
 
 std::string BestHandsOf(std::span<const Player> seats, std::span<const int> openCards, auto codeOf) {

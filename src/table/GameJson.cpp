@@ -3,6 +3,8 @@
 #include <fmt/compile.h>
 #include <fmt/format.h>
 
+#include <iterator>
+
 #include "foundation/JSONHelper.h"
 
 namespace Poker::Core {
@@ -87,10 +89,13 @@ std::optional<PotsHolder> ReadPots(std::string_view text) { return JSONHelper::T
 
 // Written three times a hand and made only of numbers, so it skips building a JSON tree.
 std::string WriteBestHands(const BestPossibleHands& hands) {
+  constexpr std::size_t kEntrySize = 32;
   std::string text = R"({"handTypes":[)";
+  text.reserve(text.size() + kEntrySize * hands.handTypes.size() + 2);
   const char* separator = "";
   for (const auto& [seatId, handType] : hands.handTypes) {
-    text += fmt::format(FMT_COMPILE(R"({}{{"seatId":{},"handType":{}}})"), separator, seatId, handType);
+    fmt::format_to(std::back_inserter(text), FMT_COMPILE(R"({}{{"seatId":{},"handType":{}}})"), separator, seatId,
+                   handType);
     separator = ",";
   }
   return text += "]}";

@@ -44,8 +44,8 @@ void Game::DecideWinner() {
 }
 
 Hand Game::ShowHand(const Player& seat) const {
-  if (GameUtils::IsOmaha()) return GetBestPossibleHand(GetCards(seat.cardsInHand()), GetCards(_communityCards));
-  return CalculateHand(GetSevenCards(seat.cardsInHand(), _communityCards));
+  if (GameUtils::IsOmaha()) return GetBestPossibleHand(CardsOf(seat.cardsInHand()), CardsOf(_communityCards));
+  return CalculateHand(seat.cardsInHand(), _communityCards);
 }
 
 void Game::CompareAllHands(std::span<const PlayerHand> playerHands, int potAmount, bool finishedAllDistribution) {

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <ranges>
 
+#include "table/HandStrength.h"
 #include "table/RankSets.h"
 
 namespace Poker::Core {
@@ -137,43 +142,175 @@ int TieBreakRank(const Hand& hand, std::size_t position) {
   return hand.aceIsLow && rank == Card::kAce ? Card::kTwo - 1 : rank;
 }
 
-template <class Visit>
-void ForEachOmahaHand(Cards hole, Cards board, Visit visit) {
+// One nibble for each rank, the Two lowest.
+using RankNibbles = std::uint64_t;
+
+constexpr RankNibbles kEveryRank = 0x1'1111'1111'1111;
+constexpr int kNibbleBits = 4;
+constexpr int kSpreadBits = 7;
+
+constexpr auto kSpread = [] {
+  std::array<RankNibbles, std::size_t{1} << kSpreadBits> spread{};
+  for (std::size_t ranks = 0; ranks < spread.size(); ++ranks) {
+    for (int rank = 0; rank < kSpreadBits; ++rank)
+      spread[ranks] |= RankNibbles{ranks >> rank & 1} << kNibbleBits * rank;
+  }
+  return spread;
+}();
+
+// A 1 in the nibble of every rank of the set.
+constexpr RankNibbles Spread(RankSet ranks) {
+  constexpr RankSet kLow = (RankSet{1} << kSpreadBits) - 1;
+  return kSpread[ranks & kLow] | kSpread[ranks >> kSpreadBits & kLow] << kNibbleBits * kSpreadBits;
+}
+
+// Places the chosen cards of a hand. Each rank that the hand takes is given its positions, in the order that breaks
+// ties; then the cards fill them in the order they were given. All ranks are handled at once, one nibble each, so that
+// no branch depends on the cards.
+class Layout {
+ public:
+  // `count` cards of each rank in `ranks`, highest rank first unless `ascending`, after the cards added before.
+  void Add(RankSet ranks, int count, bool ascending = false) {
+    const RankNibbles wanted = Spread(ranks) * static_cast<unsigned>(count);
+    // In the nibble of each rank, the cards of this part of that rank and below it.
+    const RankNibbles upTo = wanted * kEveryRank;
+    const auto added = static_cast<unsigned>(upTo >> kNibbleBits * (kRankCount - 1) & 0xF);
+    const RankNibbles firsts = ascending ? _size * kEveryRank + upTo - wanted : (_size + added) * kEveryRank - upTo;
+    _next |= firsts & Spread(ranks) * 0xF;
+    _left |= wanted;
+    _size += added;
+  }
+
+  void Fill(Cards cards, int onlySuit, HandCards& chosen) {
+    chosen.resize(_size);
+    // Where the cards that do not play go. The tests are combined bit by bit, as a branch on them would be mispredicted
+    // for about every third card.
+    Card unused;
+    const bool anySuit = onlySuit == RankSets::kNoSuit;
+    for (const Card& card : cards) {
+      const int shift = kNibbleBits * card.rank;
+      const auto position = static_cast<std::size_t>(_next >> shift & 0xF);
+      const bool takes =
+          ((_left >> shift & 0xF) != 0) & (anySuit | (card.suit == onlySuit)) & (position < HandCards::kCapacity);
+      Card* const place = takes ? &chosen[position] : &unused;
+      *place = card;
+      _left -= RankNibbles{takes} << shift;
+      _next += RankNibbles{takes} << shift;
+    }
+  }
+
+ private:
+  RankNibbles _next = 0;  // The position of the next card of each rank.
+  RankNibbles _left = 0;  // How many cards of each rank are still to come.
+  unsigned _size = 0;
+};
+
+// How each hand code lays out its cards, by code: cards of each major rank, cards of each kicker rank.
+constexpr std::array<int, kHighCard + 1> kMajorCards{1, 1, kSuitCount, 3, 0, 1, 3, 2, 2, 0};
+constexpr std::array<int, kHighCard + 1> kKickerCards{1, 1, 1, 2, 1, 1, 1, 1, 1, 1};
+
+void ChooseCards(Cards cards, const RankSets& sets, Strength strength, HandCards& chosen) {
+  const int code = CodeOfStrength(strength);
+  RankSet major = MajorRanksOf(strength);
+  RankSet kickers = code == kHighCard ? sets.present : KickersOf(strength);
+  bool ascending = false;
+  // A run is kept as its top rank. It is laid out from the top down, but a Royal Flush from the Ten up, and the
+  // Ace-low run with the Ace first and then from the Two up.
+  if (const bool isRun = code == kRoyalFlush || code == kStraightFlush || code == kStraight; isRun) {
+    const bool isAceLow = major == RankBit(Card::kFive);
+    kickers = isAceLow ? RankBit(Card::kFive + 1) - 1 : (major << 1) - (major >> 4);
+    ascending = isAceLow || code == kRoyalFlush;
+    major = isAceLow ? RankBit(Card::kAce) : 0;
+  }
+  Layout layout;
+  layout.Add(major, kMajorCards[code]);
+  layout.Add(kickers, kKickerCards[code], ascending);
+  const bool isSuited = code == kRoyalFlush || code == kStraightFlush || code == kFlush;
+  layout.Fill(cards, isSuited ? sets.FlushSuit() : RankSets::kNoSuit, chosen);
+}
+
+Hand HandOf(Cards cards, const RankSets& sets, Strength strength) {
+  // Set one by one: a braced initialiser would clear the whole hand first.
+  Hand hand;
+  hand.setType = CodeOfStrength(strength);
+  ChooseCards(cards, sets, strength, hand.cards);
+  const bool isRun = hand.setType == kStraight || hand.setType == kStraightFlush;
+  hand.aceIsLow = isRun && MajorRanksOf(strength) == RankBit(Card::kFive);
+  return hand;
+}
+
+// The best Omaha set, the earliest of equals: its strength and its cards, two hole cards and then three of the board.
+// While the board has fewer than three cards the pairs alone compete, and by their codes only.
+struct OmahaBest {
+  Strength strength = 0;
+  std::array<Card, 5> cards{};
+  std::size_t size = 0;
+};
+
+OmahaBest FindOmahaBest(Cards hole, Cards board) {
+  // Each set is keyed by its strength and then by its place in the order of the rules, reversed, so that the greatest
+  // key is the earliest of the best, and a shuffled deck sets no branch guessing which set is better.
+  constexpr int kIndexBits = 6;
+  constexpr std::uint64_t kPlaces = (std::uint64_t{1} << 5 * kIndexBits) - 1;
+  const auto key = [](Strength strength, std::size_t i, std::size_t j, std::size_t k, std::size_t l, std::size_t m) {
+    const std::uint64_t place = (((i << kIndexBits | j) << kIndexBits | k) << kIndexBits | l) << kIndexBits | m;
+    return std::uint64_t{strength} << 5 * kIndexBits | (kPlaces - place);
+  };
+  std::uint64_t best = 0;
+  const bool pairsAlone = board.size() < 3;
+  constexpr Strength kClassOnly = ~((Strength{1} << StrengthLayout::kClassShift) - 1);
   for (std::size_t i = 0; i < hole.size(); ++i) {
     for (std::size_t j = i + 1; j < hole.size(); ++j) {
-      if (board.size() < 3) visit(std::array{hole[i], hole[j]});
+      const CardSet pair = CardBit(hole[i]) | CardBit(hole[j]);
+      if (pairsAlone) best = std::max(best, key(StrengthOf(pair) & kClassOnly, i, j, 0, 0, 0));
       for (std::size_t k = 0; k < board.size(); ++k) {
+        const CardSet withK = pair | CardBit(board[k]);
         for (std::size_t l = k + 1; l < board.size(); ++l) {
+          const CardSet withL = withK | CardBit(board[l]);
           for (std::size_t m = l + 1; m < board.size(); ++m) {
-            visit(std::array{hole[i], hole[j], board[k], board[l], board[m]});
+            best = std::max(best, key(FiveCardStrength(RankSets(withL | CardBit(board[m]))), i, j, k, l, m));
           }
         }
       }
     }
   }
+  if (hole.size() < 2) return {};
+
+  std::array<std::size_t, 5> at;
+  for (std::uint64_t place = kPlaces - (best & kPlaces); std::size_t & index : std::views::reverse(at)) {
+    index = place & ((1U << kIndexBits) - 1);
+    place >>= kIndexBits;
+  }
+  if (pairsAlone) return {static_cast<Strength>(best >> 5 * kIndexBits), {hole[at[0]], hole[at[1]]}, 2};
+  return {static_cast<Strength>(best >> 5 * kIndexBits),
+          {hole[at[0]], hole[at[1]], board[at[2]], board[at[3]], board[at[4]]},
+          5};
 }
 
 }  // namespace
 
-int CalculateSequence(Cards cards) {
+Hand CalculateHand(Cards cards) {
   const RankSets sets(cards);
-  const bool isFlush = Contains(sets, kFlush);
-  if (isFlush && Contains(sets, kStraightFlush)) return Contains(sets, kRoyalFlush) ? kRoyalFlush : kStraightFlush;
-  if (Contains(sets, kFourOfAKind)) return kFourOfAKind;
-  if (Contains(sets, kFullHouse)) return kFullHouse;
-  if (isFlush) return kFlush;
-  if (Contains(sets, kStraight)) return kStraight;
-  if (Contains(sets, kThreeOfAKind)) return kThreeOfAKind;
-  // Five hands in six end here, evenly enough spread that a branch would be mispredicted half the time.
-  return kHighCard - static_cast<int>(Contains(sets, kPair)) - static_cast<int>(Contains(sets, kTwoPair));
+  return HandOf(cards, sets, StrengthOf(sets));
 }
 
-Hand CalculateHand(Cards cards) {
-  Hand hand{.setType = CalculateSequence(cards)};
-  hand.cards = ChooseCards(cards, hand.setType);
-  const bool isRun = hand.setType == kStraight || hand.setType == kStraightFlush;
-  hand.aceIsLow = isRun && hand.cards.back().rank == Card::kFive && hand.cards.front().rank == Card::kAce;
-  return hand;
+HandCards CardsOf(std::span<const int> cardIds, std::span<const int> moreIds) {
+  HandCards cards;
+  cards.resize(cardIds.size() + moreIds.size());
+  Card* next = cards.begin();
+  const auto add = [&next, end = cards.end()](std::span<const int> ids) {
+    for (auto id = ids.begin(); id != ids.end() && next != end; ++id) {
+      const Card* card = FindCard(*id);
+      *next++ = card != nullptr ? *card : Card::FromId(*id);
+    }
+  };
+  add(cardIds);
+  add(moreIds);
+  return cards;
+}
+
+Hand CalculateHand(std::span<const int> holeCardIds, std::span<const int> boardIds) {
+  return CalculateHand(CardsOf(holeCardIds, boardIds));
 }
 
 bool IsARoyalFlush(Cards cards, std::vector<Card>* chosen) { return Test(cards, kRoyalFlush, chosen); }
@@ -228,20 +365,19 @@ std::vector<PlayerHand> FindWinners(std::span<const PlayerHand> playerHands) {
 }
 
 Hand GetBestPossibleHand(Cards holeCards, Cards board) {
-  const int bestCode = GetBestPossibleHandSoFar(holeCards, board);
-  Hand best;
-  ForEachOmahaHand(holeCards, board, [&](Cards cards) {
-    if (CalculateSequence(cards) != bestCode) return;
-    Hand hand = CalculateHand(cards);
-    if (best.cards.empty() || CompareHands(hand, best) > 0) best = std::move(hand);
-  });
-  return best;
+  const OmahaBest best = FindOmahaBest(holeCards, board);
+  if (best.size == 0) return {};
+  const Cards cards = std::span(best.cards).first(best.size);
+  // A pair alone was compared by its code only.
+  if (cards.size() < kHandSize) return CalculateHand(cards);
+  CardSet set = 0;
+  for (const Card& card : cards) set |= CardBit(card);
+  return HandOf(cards, RankSets(set), best.strength);
 }
 
 int GetBestPossibleHandSoFar(Cards holeCards, Cards openCards) {
-  int best = kHighCard;
-  ForEachOmahaHand(holeCards, openCards, [&best](Cards cards) { best = std::min(best, CalculateSequence(cards)); });
-  return best;
+  const OmahaBest best = FindOmahaBest(holeCards, openCards);
+  return best.size == 0 ? kHighCard : CodeOfStrength(best.strength);
 }
 
 }  // namespace Poker::Core

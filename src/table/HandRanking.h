@@ -8,16 +8,26 @@
 
 #include "table/GameRecords.h"
 #include "table/Hand.h"
+#include "table/HandStrength.h"
 
 namespace Poker::Core {
 
-// The code of the best hand in `cards`. Allocates nothing.
-int CalculateSequence(std::span<const Card> cards);
+// The code of the best hand in `cards`. Allocates nothing, and is inline: it is asked for as often as hands are dealt.
+inline int CalculateSequence(std::span<const Card> cards) { return CodeOf(CardSetOf(cards)); }
 
 // The best hand in `cards`, with the cards that make it.
 Hand CalculateHand(std::span<const Card> cards);
 // The same, handed to `result`.
 void CalculateSequence(std::span<const Card> cards, std::invocable<Hand> auto result) { result(CalculateHand(cards)); }
+
+// The cards of `cardIds` and then of `moreIds`, as GetSevenCards gives them, but held in place: nine at most.
+HandCards CardsOf(std::span<const int> cardIds, std::span<const int> moreIds = {});
+
+// The code, and the hand, of hole cards and a board given by identifier, as the table ranks a seat.
+inline int CalculateSequence(std::span<const int> holeCardIds, std::span<const int> boardIds) {
+  return CalculateSequence(CardsOf(holeCardIds, boardIds));
+}
+Hand CalculateHand(std::span<const int> holeCardIds, std::span<const int> boardIds);
 
 // Whether `cards` contain that hand, even if they hold a better one. If so, `chosen` receives the cards that make it.
 bool IsARoyalFlush(std::span<const Card> cards, std::vector<Card>* chosen = nullptr);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "table/HandRanking.h"
+
 namespace Poker::Core {
 
 Player::Player(int seatId, int amount, bool isAI, std::string name, int avatar, std::string ugsID)
@@ -59,7 +61,7 @@ void Player::MarkAsLeft() {
 
 void Player::DetermineConfidenceWithHandCards(Odds::OddsCalculator& odds, std::span<const int> communityCards) {
   const auto firstTwo = std::span(_cardsInHand).first(std::min<std::size_t>(_cardsInHand.size(), 2));
-  _confidenceInHand = DetermineConfidence(odds, GetSevenCards(firstTwo, communityCards));
+  _confidenceInHand = DetermineConfidence(odds, CardsOf(firstTwo, communityCards));
 }
 
 }  // namespace Poker::Core

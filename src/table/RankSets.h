@@ -2,6 +2,7 @@
 // code then takes a few bit operations.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <span>
@@ -23,12 +24,57 @@ constexpr RankSet StraightTops(RankSet ranks) {
   return (ladder & ladder << 1 & ladder << 2 & ladder << 3 & ladder << 4) >> 1;
 }
 
+// Cards as one bit each: a lane of 16 bits for each suit, the Two lowest in it.
+using CardSet = std::uint64_t;
+
+constexpr int kLaneBits = 16;
+
+constexpr CardSet CardBit(const Card& card) { return CardSet{1} << (card.suit * kLaneBits + card.rank); }
+
+constexpr CardSet CardSetOf(std::span<const Card> cards) {
+  // Seven cards, a Hold'em seat's, are the most common set by far. Without the loop the bits are found side by side.
+  if (cards.size() == 7) {
+    return (CardBit(cards[0]) | CardBit(cards[1])) | (CardBit(cards[2]) | CardBit(cards[3])) |
+           (CardBit(cards[4]) | CardBit(cards[5]) | CardBit(cards[6]));
+  }
+  CardSet set = 0;
+  for (const Card& card : cards) set |= CardBit(card);
+  return set;
+}
+
+// What a set of ranks holds, for each of the 8192: bits 0 to 3 the top of its highest run of five plus one (0 for
+// none), bit 4 whether it holds five or more ranks, bits 8 to 11 how many it holds.
+namespace RankFacts {
+inline constexpr std::uint16_t kRunTop = 0x0F;
+inline constexpr std::uint16_t kFiveOrMore = 0x10;
+inline constexpr int kCountShift = 8;
+
+inline constexpr auto kTable = [] {
+  std::array<std::uint16_t, std::size_t{1} << kRankCount> table{};
+  for (RankSet ranks = 0; ranks < table.size(); ++ranks) {
+    const RankSet tops = StraightTops(ranks);
+    const int count = std::popcount(ranks);
+    table[ranks] = static_cast<std::uint16_t>((tops == 0 ? 0 : std::bit_width(tops)) | (count >= 5 ? kFiveOrMore : 0) |
+                                              count << kCountShift);
+  }
+  return table;
+}();
+}  // namespace RankFacts
+
+constexpr std::uint16_t FactsOf(RankSet ranks) { return RankFacts::kTable[ranks & (RankFacts::kTable.size() - 1)]; }
+constexpr int CountOf(RankSet ranks) { return FactsOf(ranks) >> RankFacts::kCountShift; }
+// The top rank of the highest run of five as a set; empty when there is none.
+constexpr RankSet RunTopBit(RankSet ranks) { return RankSet{1} << (FactsOf(ranks) & RankFacts::kRunTop) >> 1; }
+// The same as a rank; -1 when there is none.
+constexpr int RunTop(RankSet ranks) { return (FactsOf(ranks) & RankFacts::kRunTop) - 1; }
+
 class RankSets {
  public:
   static constexpr int kNoSuit = -1;
 
-  explicit constexpr RankSets(std::span<const Card> cards) {
-    for (const Card& card : cards) _cards |= std::uint64_t{1} << (card.suit * kLaneBits + card.rank);
+  explicit constexpr RankSets(std::span<const Card> cards) : RankSets(CardSetOf(cards)) {}
+
+  explicit constexpr RankSets(CardSet cards) : _cards(cards) {
     const RankSet spades = OfSuit(Card::kSpade);
     const RankSet diamonds = OfSuit(Card::kDiamond);
     const RankSet clubs = OfSuit(Card::kClub);
@@ -45,13 +91,16 @@ class RankSets {
 
   // The first suit that holds five or more cards; kNoSuit when none does.
   constexpr int FlushSuit() const {
-    // Counts the bits of all four lanes at once. Adding 11 then carries a count of five or more into a lane's bit 4.
-    std::uint64_t counts = _cards - (_cards >> 1 & 0x5555'5555'5555'5555);
-    counts = (counts & 0x3333'3333'3333'3333) + (counts >> 2 & 0x3333'3333'3333'3333);
-    counts = (counts + (counts >> 4)) & 0x0F0F'0F0F'0F0F'0F0F;
-    counts = (counts + (counts >> 8)) & 0x00FF'00FF'00FF'00FF;
-    const std::uint64_t suitsWith5OrMoreCards = (counts + 0x000B'000B'000B'000B) & 0x0010'0010'0010'0010;
-    return suitsWith5OrMoreCards != 0 ? std::countr_zero(suitsWith5OrMoreCards) / kLaneBits : kNoSuit;
+    if (!HasFlush()) return kNoSuit;
+    int suit = Card::kSpade;
+    while ((FactsOf(OfSuit(suit)) & RankFacts::kFiveOrMore) == 0) ++suit;
+    return suit;
+  }
+
+  constexpr bool HasFlush() const {
+    const auto facts = FactsOf(OfSuit(Card::kSpade)) | FactsOf(OfSuit(Card::kDiamond)) | FactsOf(OfSuit(Card::kClub)) |
+                       FactsOf(OfSuit(Card::kHeart));
+    return (facts & RankFacts::kFiveOrMore) != 0;
   }
 
   RankSet present = 0;
@@ -60,9 +109,7 @@ class RankSets {
   RankSet ranksWith4OrMoreCards = 0;
 
  private:
-  static constexpr int kLaneBits = 16;
-
-  std::uint64_t _cards = 0;  // One lane of ranks per suit.
+  CardSet _cards = 0;
 };
 
 }  // namespace Poker::Core

@@ -7,6 +7,7 @@
 #include <bit>
 #include <numeric>
 #include <random>
+#include <string>
 
 #include "table/Deck.h"
 #include "table/odds/PokerHandEvaluator.h"
@@ -61,23 +62,129 @@ std::vector<int> PlainBestOf21(const std::vector<Card>& seven) {
   return best;
 }
 
-TEST(HandRankingTest, CountsEveryFiveCardHand) {
-  std::array<int, 10> counts{};
-  int disagreements = 0;
+// The hand as the rules lay it out: the single tests in their order, and the first that holds makes the hand.
+Hand PlainHand(std::span<const Card> cards) {
+  constexpr std::array kTests{IsARoyalFlush, IsAStraightFlush, IsAFourOfAKind, IsAFullHouse, IsAFlush,
+                              IsAStraight,   IsAThreeOfAKind,  IsATwoPair,     IsAPair};
+  std::vector<Card> chosen = PrintHighCard(cards);
+  const auto test = std::ranges::find_if(kTests, [&](auto isA) { return isA(cards, &chosen); });
+  const auto has = [&chosen](int rank) { return std::ranges::count(chosen, rank, &Card::rank) > 0; };
+  Hand hand{.setType = static_cast<int>(test - kTests.begin()), .cards = HandCards(chosen)};
+  hand.aceIsLow = (hand.setType == kStraightFlush && has(Card::kAce)) ||
+                  (hand.setType == kStraight && has(Card::kAce) && has(Card::kTwo));
+  return hand;
+}
+
+std::string Describe(std::span<const Card> cards) {
+  std::string text;
+  for (const Card& card : cards) text += card.data() + ", ";
+  return text;
+}
+
+void ExpectPlainHand(std::span<const Card> cards) {
+  const Hand expected = PlainHand(cards);
+  const Hand hand = CalculateHand(cards);
+  ASSERT_EQ(CalculateSequence(cards), expected.setType) << Describe(cards);
+  ASSERT_EQ(hand.setType, expected.setType) << Describe(cards);
+  ASSERT_EQ(hand.cards, expected.cards) << Describe(cards);
+  ASSERT_EQ(hand.aceIsLow, expected.aceIsLow) << Describe(cards);
+}
+
+// Unoptimised builds check a share of the hands, so that the suite stays quick there.
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
+constexpr int kPlainShare = 1;
+#else
+constexpr int kPlainShare = 8;
+#endif
+
+std::vector<Card> Deal(std::mt19937& rng, std::size_t count, bool lowRanksOnly) {
+  std::vector<int> deck(kDeckSize);
+  std::iota(deck.begin(), deck.end(), 0);
+  // Only the Ace to the Six: the rare hands and the close calls become common.
+  if (lowRanksOnly) std::erase_if(deck, [](int id) { return (id + 1) % kRankCount > Card::kSix + 1; });
+  std::ranges::shuffle(deck, rng);
+  return GetCards(std::span(deck).first(count));
+}
+
+// Visits all 2,598,960, each given from its highest card down.
+void ForEveryFiveCardHand(auto visit) {
   for (int a = 0; a < kDeckSize; ++a) {
     for (int b = 0; b < a; ++b) {
       for (int c = 0; c < b; ++c) {
         for (int d = 0; d < c; ++d) {
-          for (int e = 0; e < d; ++e) {
-            const Card hand[]{Card::FromId(a), Card::FromId(b), Card::FromId(c), Card::FromId(d), Card::FromId(e)};
-            const int code = CalculateSequence(hand);
-            ++counts[code];
-            if (code != OddsCodeOf(hand)) ++disagreements;
+          for (int e = 0; e < d; ++e) visit(a, b, c, d, e);
+        }
+      }
+    }
+  }
+}
+
+TEST(HandRankingTest, EveryFiveCardHandIsRankedAsTheSingleTestsRankIt) {
+  int hand = 0;
+  ForEveryFiveCardHand([&hand](int a, int b, int c, int d, int e) {
+    if (testing::Test::HasFatalFailure() || ++hand % kPlainShare != 0) return;
+    // Shuffled, so that the order of equal ranks matters.
+    const Card cards[]{Card::FromId(a), Card::FromId(c), Card::FromId(e), Card::FromId(b), Card::FromId(d)};
+    ExpectPlainHand(cards);
+  });
+}
+
+TEST(HandRankingTest, SevenCardAndSmallerHandsAreRankedAsTheSingleTestsRankThem) {
+  std::mt19937 rng(11);
+  for (int round = 0; round < 2'000'000 / kPlainShare; ++round) {
+    const std::vector<Card> seven = Deal(rng, 7, round % 2 == 1);
+    ASSERT_NO_FATAL_FAILURE(ExpectPlainHand(seven));
+    // The best hands so far: the hole cards alone, and with the flop and the turn.
+    if (round % 16 == 0) {
+      for (const std::size_t count : {2, 5, 6}) ASSERT_NO_FATAL_FAILURE(ExpectPlainHand(std::span(seven).first(count)));
+    }
+  }
+}
+
+// Every pair of hole cards with every triple of the board, or the pair alone before the flop; the earliest best.
+Hand PlainOmahaHand(std::span<const Card> hole, std::span<const Card> board) {
+  std::vector<PlayerHand> hands;
+  for (std::size_t i = 0; i < hole.size(); ++i) {
+    for (std::size_t j = i + 1; j < hole.size(); ++j) {
+      if (board.size() < 3) hands.push_back({0, PlainHand(std::array{hole[i], hole[j]})});
+      for (std::size_t k = 0; k < board.size(); ++k) {
+        for (std::size_t l = k + 1; l < board.size(); ++l) {
+          for (std::size_t m = l + 1; m < board.size(); ++m) {
+            hands.push_back({0, PlainHand(std::array{hole[i], hole[j], board[k], board[l], board[m]})});
           }
         }
       }
     }
   }
+  return CompareAllHands(hands).hand;
+}
+
+TEST(HandRankingTest, OmahaHandsAreTheBestOfThePlainOnes) {
+  std::mt19937 rng(5);
+  for (int round = 0; round < 60'000 / kPlainShare; ++round) {
+    const std::vector<Card> cards = Deal(rng, 9, round % 2 == 1);
+    const auto hole = std::span(cards).first(4);
+    for (const std::size_t open : {0, 3, 4, 5}) {
+      const auto board = std::span(cards).subspan(4, open);
+      const Hand expected = PlainOmahaHand(hole, board);
+      ASSERT_EQ(GetBestPossibleHandSoFar(hole, board), expected.setType) << Describe(cards);
+      const Hand hand = GetBestPossibleHand(hole, board);
+      ASSERT_EQ(hand.setType, expected.setType) << Describe(cards);
+      ASSERT_EQ(hand.cards, expected.cards) << Describe(cards);
+      ASSERT_EQ(hand.aceIsLow, expected.aceIsLow) << Describe(cards);
+    }
+  }
+}
+
+TEST(HandRankingTest, CountsEveryFiveCardHand) {
+  std::array<int, 10> counts{};
+  int disagreements = 0;
+  ForEveryFiveCardHand([&](int a, int b, int c, int d, int e) {
+    const Card hand[]{Card::FromId(a), Card::FromId(b), Card::FromId(c), Card::FromId(d), Card::FromId(e)};
+    const int code = CalculateSequence(hand);
+    ++counts[code];
+    if (code != OddsCodeOf(hand)) ++disagreements;
+  });
   EXPECT_THAT(counts, ElementsAre(4, 36, 624, 3744, 5108, 10200, 54912, 123552, 1098240, 1302540));
   EXPECT_EQ(disagreements, 0);
 }

@@ -1,7 +1,10 @@
 #include "table/odds/PokerHandEvaluator.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+
+#include "table/HandStrength.h"
 
 namespace Poker::Odds {
 
@@ -30,9 +33,30 @@ class PokerHandEvaluator::RecursiveSevenCardEvaluator {
   PokerHand _bestHand = PokerHand::HighCard;
 };
 
+namespace {
+
+// Seven distinct known cards as the table's card set, or nothing when they are not. The best class of five of them is
+// then the class of the table's hand code, and ranking them once costs less than trying the 21 ways.
+std::optional<Core::CardSet> TableCardSet(std::span<const Card> hand) {
+  Core::CardSet set = 0;
+  for (const Card& card : hand) {
+    const int rank = static_cast<int>(card.Rank);
+    const int suit = static_cast<int>(card.Suit);
+    if (!card.IsKnown || rank < 1 || rank > kRankCount || suit < 0 || suit >= kSuitCount) return std::nullopt;
+    // The Ace is rank 1 here and the highest rank at the table; the suits need only be told apart.
+    const Core::CardSet bit = Core::CardBit({.suit = suit, .rank = (rank + kRankCount - 2) % kRankCount});
+    if ((set & bit) != 0) return std::nullopt;
+    set |= bit;
+  }
+  return set;
+}
+
+}  // namespace
+
 PokerHand PokerHandEvaluator::Evaluate(std::span<const Card> hand) {
   if (hand.size() == 5) return EvaluateFiveCards(hand.first<5>());
   if (hand.size() != 7) throw std::invalid_argument("Must be either 5 or 7 cards to evaluate a hand value");
+  if (const auto set = TableCardSet(hand)) return static_cast<PokerHand>(Core::kHighCard - Core::CodeOf(*set));
   RecursiveSevenCardEvaluator search(*this);
   search.EvaluateSevenCards(hand, 0);
   return search.BestHand();

@@ -1,4 +1,5 @@
-// Names the hand class of five cards, or of the best five of seven. It shares nothing with the table's hand ranking.
+// Names the hand class of five cards, or of the best five of seven. Seven cards are ranked by the table's hand ranking,
+// whose codes run the other way.
 #pragma once
 
 #include <array>

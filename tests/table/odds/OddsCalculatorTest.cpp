@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <numeric>
+#include <random>
 #include <stdexcept>
 
 #include "table/odds/PokerHandEvaluator.h"
@@ -41,6 +43,38 @@ TEST(OddsCalculatorTest, SimulatesTheUnknownCardsAfreshEachRun) {
   // Nine of the 46 unseen cards complete the flush. The margin is seven standard deviations.
   std::vector<Card> draw{{Two, Clubs}, {Five, Clubs}, {Nine, Clubs}, {King, Clubs}, {Jack, Hearts}, {Three, Spades}};
   EXPECT_NEAR(Chance(odds.RunSimulations(draw, 20000), PokerHand::Flush), 100.0 * 9 / 46, 2);
+}
+
+// The best class of the 21 ways of choosing five of seven cards, tried one by one.
+PokerHand BestOfEveryFive(const std::array<Card, 7>& seven) {
+  PokerHandEvaluator evaluator;
+  PokerHand best = PokerHand::HighCard;
+  for (int left = 0; left < 7; ++left) {
+    for (int right = left + 1; right < 7; ++right) {
+      std::array<Card, 5> five;
+      std::ranges::copy_if(seven, five.begin(), [&, index = 0](const Card&) mutable {
+        const int at = index++;
+        return at != left && at != right;
+      });
+      best = std::max(best, evaluator.EvaluateFiveCards(five));
+    }
+  }
+  return best;
+}
+
+TEST(OddsCalculatorTest, SevenCardsGetTheBestClassOfAnyFive) {
+  std::mt19937 rng(3);
+  for (int round = 0; round < 20'000; ++round) {
+    std::array<Card, 7> seven;
+    for (Card& card : seven) {
+      // From the Ace to the Six half of the time, which makes the rare hands common.
+      const int ranks = round % 2 == 0 ? kRankCount : 6;
+      card = {static_cast<Rank>(rng() % ranks + 1), static_cast<Suit>(rng() % kSuitCount)};
+    }
+    // Drawn with replacement, some cards come twice; now and then one is unknown.
+    if (round % 10 == 0) seven[rng() % 7] = {};
+    ASSERT_EQ(PokerHandEvaluator().Evaluate(seven), BestOfEveryFive(seven)) << round;
+  }
 }
 
 TEST(OddsCalculatorTest, RefusesBadArguments) {

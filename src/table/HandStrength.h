@@ -1,0 +1,116 @@
+// The whole strength of the best hand in a set of cards as one number: greater is better, and equal is a tie. Every
+// ranking of the table stands on it: the hand code and the chosen cards follow from it and the cards.
+//
+// From the top, a strength holds the hand class (9 less the hand code), the major ranks (those of the sets of equal
+// cards, or the top of a run) and the kickers. The ranks are sets of ranks: two sets of as many ranks compare as
+// integers exactly as their ranks do listed highest first, which is how the chosen cards break a tie.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "table/Hand.h"
+#include "table/RankSets.h"
+
+namespace Poker::Core {
+
+using Strength = std::uint32_t;
+
+namespace StrengthLayout {
+inline constexpr int kMajorShift = kRankCount;
+inline constexpr int kClassShift = 2 * kRankCount;
+inline constexpr RankSet kRanks = (RankSet{1} << kRankCount) - 1;
+}  // namespace StrengthLayout
+
+constexpr Strength MakeStrength(int code, RankSet major, RankSet kickers) {
+  using namespace StrengthLayout;
+  return static_cast<Strength>(kHighCard - code) << kClassShift | major << kMajorShift | kickers;
+}
+
+constexpr int CodeOfStrength(Strength strength) {
+  return kHighCard - static_cast<int>(strength >> StrengthLayout::kClassShift);
+}
+constexpr RankSet MajorRanksOf(Strength strength) {
+  using namespace StrengthLayout;
+  return strength >> kMajorShift & kRanks;
+}
+constexpr RankSet KickersOf(Strength strength) { return strength & StrengthLayout::kRanks; }
+
+// The `count` highest of `ranks`. When there are fewer, all of them, or none at all when `allOrNone` is set: kickers
+// count only when there are as many as the hand asks for. Up to seven cards leave at most two ranks over, which are
+// dropped without a branch.
+constexpr RankSet HighestRanks(RankSet ranks, int count, bool allOrNone = false) {
+  int over = CountOf(ranks) - count;
+  for (; over > 2; --over) ranks &= ranks - 1;
+  const RankSet lessOne = ranks & (ranks - 1);
+  const RankSet lessTwo = lessOne & (lessOne - 1);
+  const RankSet highest = over == 2 ? lessTwo : over == 1 ? lessOne : ranks;
+  return over < 0 && allOrNone ? 0 : highest;
+}
+
+// The hand code alone: the first step of a strength, and all that most questions need. It avoids branches where the
+// hands of a shuffled deck would make them unpredictable.
+constexpr int CodeOf(const RankSets& sets) {
+  if (sets.HasFlush()) {
+    if (const int top = RunTop(sets.OfSuit(sets.FlushSuit())); top >= 0) {
+      return top == Card::kAce ? kRoyalFlush : kStraightFlush;
+    }
+    if (sets.ranksWith4OrMoreCards != 0) return kFourOfAKind;
+    return sets.ranksWith3OrMoreCards != 0 && HasSeveral(sets.ranksWith2OrMoreCards) ? kFullHouse : kFlush;
+  }
+  const RankSet pairs = sets.ranksWith2OrMoreCards;
+  const bool hasThree = sets.ranksWith3OrMoreCards != 0;
+  int code = kHighCard - static_cast<int>(pairs != 0) - static_cast<int>(HasSeveral(pairs));
+  code = hasThree ? kThreeOfAKind : code;
+  code = RunTop(sets.present) >= 0 ? kStraight : code;
+  code = hasThree && HasSeveral(pairs) ? kFullHouse : code;
+  return sets.ranksWith4OrMoreCards != 0 ? kFourOfAKind : code;
+}
+
+constexpr Strength StrengthOf(const RankSets& sets) {
+  const int code = CodeOf(sets);
+  const RankSet present = sets.present;
+  if (code <= kFlush && code != kFourOfAKind && code != kFullHouse) {
+    const RankSet suited = sets.OfSuit(sets.FlushSuit());
+    return code == kFlush ? MakeStrength(code, 0, HighestRanks(suited, 5)) : MakeStrength(code, RunTopBit(suited), 0);
+  }
+  // The rest by table rather than by branch, from Four of a Kind down, the Flush left out: the major ranks, the ranks
+  // that the kickers are the highest of, and how many kickers there are.
+  const RankSet pairs = sets.ranksWith2OrMoreCards;
+  const RankSet four = std::bit_floor(sets.ranksWith4OrMoreCards);
+  const RankSet three = std::bit_floor(sets.ranksWith3OrMoreCards);
+  const RankSet twoPairs = HighestRanks(pairs, 2);
+  const std::array<RankSet, 7> majors{four, three, RunTopBit(present), three, twoPairs, pairs, 0};
+  const std::array<RankSet, 7> kickersFrom{present ^ four,     pairs ^ three,   0,      present ^ three,
+                                           present ^ twoPairs, present ^ pairs, present};
+  constexpr std::array kKickerCount{1, 1, 0, 2, 1, 3, 5};
+  const int at = code - kFourOfAKind - static_cast<int>(code > kFlush);
+  const bool allOrNone = code == kThreeOfAKind || code == kPair;
+  return MakeStrength(code, majors[at], HighestRanks(kickersFrom[at], kKickerCount[at], allOrNone));
+}
+
+// The same of exactly five distinct cards, in fewer steps: all five cards play, so the kickers are simply the ranks
+// that do not make the hand, and a run or a flush rules out any pair.
+constexpr Strength FiveCardStrength(const RankSets& sets) {
+  const RankSet present = sets.present;
+  const RankSet pairs = sets.ranksWith2OrMoreCards;
+  const RankSet threes = sets.ranksWith3OrMoreCards;
+  const RankSet fours = sets.ranksWith4OrMoreCards;
+  // Five cards of one suit are five ranks that one suit holds all of.
+  const bool isFlush = pairs == 0 && (sets.OfSuit(Card::kSpade) == present || sets.OfSuit(Card::kDiamond) == present ||
+                                      sets.OfSuit(Card::kClub) == present || sets.OfSuit(Card::kHeart) == present);
+  const RankSet runTop = RunTopBit(present);
+  int code = kHighCard - static_cast<int>(pairs != 0) - static_cast<int>(HasSeveral(pairs));
+  code = threes != 0 ? (HasSeveral(pairs) ? kFullHouse : kThreeOfAKind) : code;
+  code = fours != 0 ? kFourOfAKind : code;
+  code = runTop != 0 ? kStraight : code;
+  code = isFlush ? (runTop == 0 ? kFlush : runTop == RankBit(Card::kAce) ? kRoyalFlush : kStraightFlush) : code;
+  const RankSet groups = fours != 0 ? fours : threes != 0 ? threes : pairs;
+  return MakeStrength(code, runTop != 0 ? runTop : groups, runTop != 0 ? 0 : present ^ groups);
+}
+
+constexpr Strength StrengthOf(CardSet cards) { return StrengthOf(RankSets(cards)); }
+constexpr int CodeOf(CardSet cards) { return CodeOf(RankSets(cards)); }
+
+}  // namespace Poker::Core
