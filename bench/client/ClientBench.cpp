@@ -1,24 +1,20 @@
-// The client's frames, start and memory. docs/performance.md says what each figure measures.
+// The client's frames, in a test process. docs/performance.md says what each figure measures; program.sh measures
+// the game itself.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <array>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Sitting.h"
 #include "minigames/slots/SlotMachine.h"
-#include "platform/runtime/FrameLoop.h"
 
 namespace Poker::Bench {
 namespace {
 
 using Output = Sitting::Output;
 using Milliseconds = std::chrono::duration<double, std::milli>;
-
-constexpr std::array kCashModes{RuleMode::TexasHoldEm, RuleMode::Omaha, RuleMode::FoldOrAllIn};
 
 class Timings {
  public:
@@ -35,15 +31,6 @@ class Timings {
   std::vector<Milliseconds> _times;
 };
 
-// A line of /proc/self/status.
-double Megabytes(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  for (std::string word; status >> word;) {
-    if (double kilobytes = 0; word == field + ":" && status >> kilobytes) return kilobytes / 1024;
-  }
-  throw std::runtime_error("The system does not tell " + field);
-}
-
 // Calls `frame` until that many more hands are over.
 template <class Frame>
 void Play(Sitting& sitting, int hands, Frame frame) {
@@ -54,36 +41,6 @@ void Play(Sitting& sitting, int hands, Frame frame) {
     frame();
   }
 }
-
-// First, so that the peak is not that of another benchmark.
-void Memory(benchmark::State& state) {
-  constexpr int kHandsAtATable = 10;
-  constexpr int kFirstHands = 50;
-  constexpr int kAllHands = 500;
-  // To draw every frame of some eight hours of play would take too long.
-  constexpr Duration kLongestFrame = 500ms;
-  constexpr int kFramesToAPicture = 500;
-
-  for ([[maybe_unused]] auto iteration : state) {
-    Sitting sitting;
-    int frames = 0;
-    const auto playUntil = [&](int hand, int framesToAPicture) {
-      while (sitting.handsPlayed() < hand) {
-        sitting.SitDown(kCashModes.at(sitting.handsPlayed() / kHandsAtATable % kCashModes.size()));
-        Play(sitting, kHandsAtATable, [&] {
-          sitting.Frame(++frames % framesToAPicture == 0 ? Output::Pixels : Output::Layout,
-                        FrameLoop::NextFrameLength(kLongestFrame));
-        });
-        sitting.Leave();
-      }
-      return Megabytes("VmRSS");
-    };
-    const double early = playUntil(kFirstHands, kFramesToAPicture / 10);
-    state.counters["client_growth_mb"] = playUntil(kAllHands, kFramesToAPicture) - early;
-    state.counters["client_rss_mb"] = Megabytes("VmHWM");
-  }
-}
-BENCHMARK(Memory)->Iterations(1);
 
 void TableFrames(benchmark::State& state, const char* figure, Output output, int handsOfEachMode) {
   for ([[maybe_unused]] auto iteration : state) {
@@ -131,24 +88,6 @@ void MenuFrames(benchmark::State& state, const char* figure, Output output, int 
 }
 BENCHMARK_CAPTURE(MenuFrames, DrawList, "menu_frame_p99_ms", Output::DrawList, 3)->Iterations(1);
 BENCHMARK_CAPTURE(MenuFrames, Pixels, "menu_software_frame_p99_ms", Output::Pixels, 1)->Iterations(1);
-
-void StartToMenu(benchmark::State& state) {
-  // The boot screen's delay and its least stay, and the pause between the sign-in and the fetch of the configuration.
-  constexpr auto kPrescribedDelays = Client::kBootDelay + 100ms + 100ms;
-
-  const Surroundings surroundings;
-  Timings starts;
-  for ([[maybe_unused]] auto iteration : state) {
-    const auto start = std::chrono::steady_clock::now();
-    Testing::ChildProcess game(Testing::ServicesProcess::Program().replace_filename("start_probe"),
-                               surroundings.environment());
-    if (!game.ReadLine()) throw std::runtime_error("The client did not reach the menu");
-    starts.Add(std::chrono::steady_clock::now() - start - kPrescribedDelays);
-    game.Wait();
-  }
-  state.counters["start_to_menu_ms"] = starts.Percentile(50);
-}
-BENCHMARK(StartToMenu)->Iterations(5);
 
 }  // namespace
 }  // namespace Poker::Bench

@@ -48,10 +48,6 @@ Surroundings::~Surroundings() {
   GameUtils::Reset();
 }
 
-Testing::ChildProcess::Environment Surroundings::environment() const {
-  return {{"POKER_DATA_DIR", _data.path()}, {"POKER_BACKEND_URL", _services.url()}};
-}
-
 Sitting::Sitting() {
   _events += GameManager::onGameOver.Subscribe([this](bool, int, bool) { ++_handsPlayed; });
   Settle();

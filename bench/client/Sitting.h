@@ -21,9 +21,6 @@ class Surroundings {
   Surroundings();
   ~Surroundings();
 
-  // The same for a client in another process.
-  Testing::ChildProcess::Environment environment() const;
-
  private:
   Testing::ServicesProcess _services;
   Testing::TempFolder _data;

@@ -10,6 +10,8 @@
 #include "online/OnlineComponents.h"
 #include "platform/net/Http.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Scene.h"
 #include "platform/sdk/LocalBundle.h"
 #include "platform/ui/Layout.h"
@@ -20,6 +22,7 @@
 #include "screens/shell/RewardClocks.h"
 #include "screens/table/TableElements.h"
 #include "services/Services.h"
+#include "services/UGSManager.h"
 #include "toolkit/DialogBoxUIController.h"
 #include "toolkit/ToolkitElements.h"
 
@@ -58,6 +61,7 @@ Client::Client(UI::Panel& panel)
   scene.Define("Boot", [this](Scene& loading) { BuildBootScene(loading); });
   scene.Define("Main", [this](Scene& loading) { BuildMainScene(loading); });
   scene.Load("Boot");
+  _startWatch = FrameLoop::onFrameEnd.Subscribe(this, &Client::NoteSignedInMenu);
 }
 
 Client::~Client() {
@@ -88,6 +92,14 @@ void Client::BuildMainScene(Scene& scene) {
   auto& shell = scene.Add<PokerUIElementsController>(screens, rewardClocks);
   gameManager.SetAppShell(&shell);
   AddOnlineComponents(scene, shell, *_sdk.backend);
+}
+
+// Marks the end of start-up in the developer log, where the benchmark of the start reads it.
+void Client::NoteSignedInMenu() {
+  const UGSManager* const ugs = Facade::ugs();
+  if (ugs == nullptr || !ugs->IsSignedIn() || !ugs->fetchedGameConfig()) return;
+  Log::Info("The signed-in menu is drawn in this frame");
+  _startWatch.Reset();
 }
 
 void Client::OnBackKey() {

@@ -32,11 +32,13 @@ class Client {
   void BuildBootScene(Scene& scene);
   void BuildMainScene(Scene& scene);
   void OnBackKey();
+  void NoteSignedInMenu();
 
   UI::Element& _stage;
   // Before the services, so that it still finds the advert or sheet up that they close on the same key.
   Subscription _backKey;
   Sdk::Bundle _sdk;
+  Subscription _startWatch;
 };
 
 }  // namespace Poker

@@ -4,6 +4,7 @@
 #include "foundation/Facade.h"
 #include "foundation/GameUtils.h"
 #include "foundation/PlayerPreference.h"
+#include "platform/runtime/Log.h"
 #include "support/AppTest.h"
 
 namespace Poker {
@@ -29,15 +30,22 @@ class StartUpTest : public Testing::AppTest {
   }
 };
 
+// The benchmark of the start times the line in the developer log.
 TEST_F(StartUpTest, BootsIntoTheMenuOfASignedInPlayer) {
+  int menuNotes = 0;
+  const Subscription log = Log::onMessage.Subscribe([&](Log::Level, const std::string& text) {
+    if (text == "The signed-in menu is drawn in this frame") ++menuNotes;
+  });
   app.Start();
   Advance(Client::kBootDelay);
   EXPECT_TRUE(ui.IsShown("BootScreen"));
   EXPECT_TRUE(system.screenKeptAwake);
 
-  ASSERT_TRUE(AdvanceUntil(&Testing::TestClient::IsReady, 1s));
+  ASSERT_TRUE(AdvanceUntil([&] { return Testing::TestClient::IsReady() || menuNotes > 0; }, 1s));
+  EXPECT_TRUE(Testing::TestClient::IsReady());
   EXPECT_TRUE(ui.IsShown("BlackPanel"));
   Advance(2s);
+  EXPECT_EQ(menuNotes, 1);
   EXPECT_FALSE(ui.IsShown("BootScreen") || ui.IsShown("BlackPanel"));
   EXPECT_EQ(GameUtils::activeViewName, Views::MainMenu);
   EXPECT_TRUE(app.Shows(GameUtils::Truncate(PlayerPreference::playerName(), 8))) << app.ScreenText();

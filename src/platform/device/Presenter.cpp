@@ -1,6 +1,7 @@
 #include "platform/device/Presenter.h"
 
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <utility>
 
@@ -112,11 +113,23 @@ class SoftwarePresenter final : public Presenter {
   Frame _shown;
 };
 
+// Without a graphics device, OpenGL is emulated on the processor: it loads a compiler, starts a thread for each core
+// and redraws the whole window in every frame, where the rasteriser redraws only what changed.
+bool HasGpu() {
+#ifdef __linux__
+  std::error_code error;
+  return std::filesystem::exists("/dev/dri", error) || std::filesystem::exists("/dev/nvidiactl", error);
+#else
+  return true;
+#endif
+}
+
 }  // namespace
 
+// A named driver is used even where there is no GPU.
 std::unique_ptr<Presenter> Presenter::For(SDL_Window* window) {
   const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  if (wanted == nullptr || std::strcmp(wanted, "software") != 0) {
+  if (wanted != nullptr ? std::strcmp(wanted, "software") != 0 : HasGpu()) {
     // Naming a driver turns SDL's batching off unless it is asked for.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (GpuRenderer renderer{SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)}) {

@@ -8,8 +8,8 @@ namespace {
 
 constexpr UI::Color kSideBars = UI::Color::Rgb(0x06080f);
 constexpr UI::Color kCanvas = UI::Color::Rgb(0x0d1220);
-// The texture budget grows with the canvas: 8 MB in the default window.
-constexpr float kTextureBytesPerPixel = 6 * sizeof(Pixel);
+// The texture budget grows with the canvas: 4.3 MB in the default window, which holds a table and a win animation.
+constexpr float kTextureBytesPerPixel = 3 * sizeof(Pixel);
 
 }  // namespace
 
