@@ -203,6 +203,26 @@ TEST_F(TableScreenTest, ChatShowsWhatPlayersWriteLiterally) {
   EXPECT_EQ(lines.childCount(), 0U);
 }
 
+TEST_F(TableScreenTest, TheBannerReturnsOnceTheChatHasClosed) {
+  SitAtAStillTable();
+  Advance(2s);
+  ASSERT_TRUE(ui.IsShown("TestBanner"));
+  shell().ToggleChatScreen(true);
+  Advance(200ms);
+  EXPECT_FALSE(ui.IsShown("TestBanner"));
+  ui.Tap("ChatScreen/CloseButton");
+  Advance(200ms);
+  EXPECT_TRUE(ui.IsShown("TestBanner"));
+
+  // The action bar keeps it off until the turn is taken.
+  shell().ToggleChatScreen(true);
+  Advance(50ms);
+  shell().ToggleChatScreen(false);
+  screen().OnSetTurn({.canCall = true, .isLocalPlayerTurn = true});
+  Advance(200ms);
+  EXPECT_FALSE(ui.IsShown("TestBanner"));
+}
+
 TEST_F(TableScreenTest, ThePauseScreenSwitchesSoundAndResumes) {
   SitAtAStillTable();
   ui.Tap("GamePlayScreen/BackButton");
