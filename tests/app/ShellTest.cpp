@@ -52,6 +52,16 @@ TEST_F(ShellTest, BackClosesOneScreenAtATimeAndCountsOnceASecond) {
   EXPECT_EQ(Back(), Views::GameScene);
 }
 
+TEST_F(ShellTest, TheRulesCloseFromTheMiddleOfTheirButton) {
+  ui.ScrollIntoView("GameRulesButton");
+  ui.Tap("GameRulesButton");
+  Advance(500ms);
+  ui.TapAt(ui.Get("GameRulesScreen/CloseButton").worldBounds().center());
+  Advance(500ms);
+  EXPECT_EQ(GameUtils::activeViewName, Views::MainMenu);
+  EXPECT_FALSE(ui.IsShown("GameRulesScreen"));
+}
+
 TEST_F(ShellTest, AnOfflineTableTakesFiveHundredCoinsAndStartsOnce) {
   PlayerPreference::setCoins(499);
   EXPECT_FALSE(shell().PlayOffline(RuleMode::Omaha));

@@ -6,6 +6,7 @@
 #include "foundation/PlayerPreference.h"
 #include "platform/ui/ScrollView.h"
 #include "screens/shell/PokerUIElementsController.h"
+#include "screens/table/PauseScreenUIElement.h"
 #include "support/TableTest.h"
 
 namespace Poker::Testing {
@@ -203,6 +204,26 @@ TEST_F(TableScreenTest, ChatShowsWhatPlayersWriteLiterally) {
   EXPECT_EQ(lines.childCount(), 0U);
 }
 
+TEST_F(TableScreenTest, TheBannerReturnsOnceTheChatHasClosed) {
+  SitAtAStillTable();
+  Advance(2s);
+  ASSERT_TRUE(ui.IsShown("TestBanner"));
+  shell().ToggleChatScreen(true);
+  Advance(200ms);
+  EXPECT_FALSE(ui.IsShown("TestBanner"));
+  ui.Tap("ChatScreen/CloseButton");
+  Advance(200ms);
+  EXPECT_TRUE(ui.IsShown("TestBanner"));
+
+  // The action bar keeps it off until the turn is taken.
+  shell().ToggleChatScreen(true);
+  Advance(50ms);
+  shell().ToggleChatScreen(false);
+  screen().OnSetTurn({.canCall = true, .isLocalPlayerTurn = true});
+  Advance(200ms);
+  EXPECT_FALSE(ui.IsShown("TestBanner"));
+}
+
 TEST_F(TableScreenTest, ThePauseScreenSwitchesSoundAndResumes) {
   SitAtAStillTable();
   ui.Tap("GamePlayScreen/BackButton");
@@ -214,6 +235,22 @@ TEST_F(TableScreenTest, ThePauseScreenSwitchesSoundAndResumes) {
   EXPECT_EQ(ui.TextOf("SoundControls/Music/Button"), "Music Off");
   ui.Tap("TransparentPanel");
   EXPECT_EQ(GameUtils::activeViewName, Views::GameScene);
+}
+
+TEST_F(TableScreenTest, TheCountdownToTheNextHandLeavesTheTableMenuClear) {
+  SitAtAStillTable();
+  ui.Tap("GamePlayScreen/BackButton");
+  PauseScreenUIElement& menu = shell().pauseScreenUIElement();
+  menu.ToggleShowRoomCode("1581", true);
+  menu.ToggleAddFundsButton(true);
+  for (const UI::Vec2 canvas : {UI::kReferenceSize, UI::Vec2{720, 1560}}) {
+    ui.panel().setSize(canvas);
+    screen().OnNewGameCountdownTicked(5);
+    Advance(500ms);
+    ASSERT_TRUE(app.Shows("New Game Starts in 5"));
+    EXPECT_LT(ui.Get("ResumeButton").parent()->worldBounds().bottom(), ui.Get("toast-label").worldBounds().y)
+        << "at height " << canvas.y;
+  }
 }
 
 }  // namespace

@@ -46,18 +46,21 @@ void PokerUIElementsController::TogglePauseScreen(bool show) {
 
 void PokerUIElementsController::ToggleChatScreen(bool show) {
   SoundManager::Play(AudioClips::ButtonClick);
+  // While the action bar is up, it decides about the banner.
+  const auto banner = [this](bool shown) {
+    if (_gamePlayScreenUIElement.showingLocalPlayerControls()) return;
+    if (shown) {
+      Facade::adsManager()->ShowBanner();
+    } else {
+      Facade::adsManager()->HideBanner();
+    }
+  };
   if (show) {
     _chatScreenUIElement.ShowScreen();
+    banner(false);
   } else {
-    _chatScreenUIElement.HideScreen();
-  }
-
-  // While the action bar is up, it decides about the banner.
-  if (_gamePlayScreenUIElement.showingLocalPlayerControls()) return;
-  if (show) {
-    Facade::adsManager()->HideBanner();
-  } else {
-    Facade::adsManager()->ShowBanner();
+    // No banner is shown over an open chat, and the chat counts as open until it has faded out.
+    _chatScreenUIElement.HideScreen([banner] { banner(true); });
   }
 }
 
