@@ -209,10 +209,19 @@ class Layout {
 constexpr std::array<int, kHighCard + 1> kMajorCards{1, 1, kSuitCount, 3, 0, 1, 3, 2, 2, 0};
 constexpr std::array<int, kHighCard + 1> kKickerCards{1, 1, 1, 2, 1, 1, 1, 1, 1, 1};
 
-void ChooseCards(Cards cards, const RankSets& sets, Strength strength, HandCards& chosen) {
+// The suit that five or more of `cards` share, of a hand that has one.
+int FlushSuitOf(Cards cards) {
+  std::array<int, kSuitCount> counts{};
+  for (const Card& card : cards) ++counts[card.suit & (kSuitCount - 1)];
+  return static_cast<int>(std::ranges::find_if(counts, [](int count) { return count >= 5; }) - counts.begin());
+}
+
+void ChooseCards(Cards cards, Strength strength, HandCards& chosen) {
   const int code = CodeOfStrength(strength);
   RankSet major = MajorRanksOf(strength);
-  RankSet kickers = code == kHighCard ? sets.present : KickersOf(strength);
+  RankSet present = 0;
+  for (const Card& card : cards) present |= RankBit(card.rank);
+  RankSet kickers = code == kHighCard ? present : KickersOf(strength);
   bool ascending = false;
   // A run is kept as its top rank. It is laid out from the top down, but a Royal Flush from the Ten up, and the
   // Ace-low run with the Ace first and then from the Two up.
@@ -226,14 +235,14 @@ void ChooseCards(Cards cards, const RankSets& sets, Strength strength, HandCards
   layout.Add(major, kMajorCards[code]);
   layout.Add(kickers, kKickerCards[code], ascending);
   const bool isSuited = code == kRoyalFlush || code == kStraightFlush || code == kFlush;
-  layout.Fill(cards, isSuited ? sets.FlushSuit() : RankSets::kNoSuit, chosen);
+  layout.Fill(cards, isSuited ? FlushSuitOf(cards) : RankSets::kNoSuit, chosen);
 }
 
-Hand HandOf(Cards cards, const RankSets& sets, Strength strength) {
+Hand HandOf(Cards cards, Strength strength) {
   // Set one by one: a braced initialiser would clear the whole hand first.
   Hand hand;
   hand.setType = CodeOfStrength(strength);
-  ChooseCards(cards, sets, strength, hand.cards);
+  ChooseCards(cards, strength, hand.cards);
   const bool isRun = hand.setType == kStraight || hand.setType == kStraightFlush;
   hand.aceIsLow = isRun && MajorRanksOf(strength) == RankBit(Card::kFive);
   return hand;
@@ -290,8 +299,7 @@ OmahaBest FindOmahaBest(Cards hole, Cards board) {
 }  // namespace
 
 Hand CalculateHand(Cards cards) {
-  const RankSets sets(cards);
-  return HandOf(cards, sets, StrengthOf(sets));
+  return HandOf(cards, cards.size() == 7 ? SevenCardStrength(cards.first<7>()) : StrengthOf(RankSets(cards)));
 }
 
 HandCards CardsOf(std::span<const int> cardIds, std::span<const int> moreIds) {
@@ -370,9 +378,7 @@ Hand GetBestPossibleHand(Cards holeCards, Cards board) {
   const Cards cards = std::span(best.cards).first(best.size);
   // A pair alone was compared by its code only.
   if (cards.size() < kHandSize) return CalculateHand(cards);
-  CardSet set = 0;
-  for (const Card& card : cards) set |= CardBit(card);
-  return HandOf(cards, RankSets(set), best.strength);
+  return HandOf(cards, best.strength);
 }
 
 int GetBestPossibleHandSoFar(Cards holeCards, Cards openCards) {
