@@ -181,27 +181,29 @@ class Layout {
     _size += added;
   }
 
-  void Fill(Cards cards, int onlySuit, HandCards& chosen) {
+  void Fill(Cards cards, int onlySuit, HandCards& chosen) const {
     chosen.resize(_size);
     // Where the cards that do not play go. The tests are combined bit by bit, as a branch on them would be mispredicted
-    // for about every third card.
+    // for about every third card. Each card finds its place from the count of its rank before it, so that no card
+    // waits for the one before it to be placed.
     Card unused;
     const bool anySuit = onlySuit == RankSets::kNoSuit;
+    RankNibbles before = 0;
     for (const Card& card : cards) {
       const int shift = kNibbleBits * card.rank;
-      const auto position = static_cast<std::size_t>(_next >> shift & 0xF);
-      const bool takes =
-          ((_left >> shift & 0xF) != 0) & (anySuit | (card.suit == onlySuit)) & (position < HandCards::kCapacity);
+      const bool counts = anySuit | (card.suit == onlySuit);
+      const auto earlier = static_cast<unsigned>(before >> shift & 0xF);
+      before += RankNibbles{counts} << shift;
+      const auto position = static_cast<std::size_t>((_next >> shift & 0xF) + earlier);
+      const bool takes = counts & (earlier < (_left >> shift & 0xF)) & (position < HandCards::kCapacity);
       Card* const place = takes ? &chosen[position] : &unused;
       *place = card;
-      _left -= RankNibbles{takes} << shift;
-      _next += RankNibbles{takes} << shift;
     }
   }
 
  private:
-  RankNibbles _next = 0;  // The position of the next card of each rank.
-  RankNibbles _left = 0;  // How many cards of each rank are still to come.
+  RankNibbles _next = 0;  // The position of the first card of each rank.
+  RankNibbles _left = 0;  // How many cards of each rank the hand takes.
   unsigned _size = 0;
 };
 
