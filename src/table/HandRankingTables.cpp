@@ -1,7 +1,6 @@
 #include "table/HandRankingTables.h"
 
 #include <algorithm>
-#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -15,64 +14,71 @@ struct Entry {
 
 // Every multiset of ranks of five or seven cards, no rank more than four times, with the strength it has when no
 // five cards share a suit. The cards of the set are dealt to the suits in turn, which leaves at most two of a suit.
-std::vector<Entry> RankMultisets() {
+class RankMultisets {
+ public:
+  // As many as there are multisets of five or seven ranks.
+  static constexpr std::size_t kCount = 6'175 + 49'205;
+
+  RankMultisets() {
+    entries.reserve(kCount);
+    Visit(0, 7, 0, 0, 0);
+  }
+
   std::vector<Entry> entries;
-  std::array<int, kRankCount> counts{};
-  const std::function<void(int, int)> visit = [&](int rank, int left) {
+
+ private:
+  void Visit(int rank, int left, CardSums::Sum ranks, CardSet cards, int suit) {
     if (rank == kRankCount) {
-      if (left != 0 && left != 2) return;
-      CardSums::Sum ranks = 0;
-      CardSet cards = 0;
-      int suit = 0;
-      for (int r = 0; r < kRankCount; ++r) {
-        ranks += CardSums::Sum(counts[r]) << CardSums::kRankFieldBits * r;
-        for (int copy = 0; copy < counts[r]; ++copy, suit = (suit + 1) % kSuitCount) {
-          cards |= CardSet{1} << (suit * kLaneBits + r);
-        }
-      }
-      entries.push_back({ranks, StrengthOf(cards)});
+      if (left == 0 || left == 2) entries.push_back({ranks, StrengthOf(cards)});
       return;
     }
     for (int count = 0; count <= std::min(left, kSuitCount); ++count) {
-      counts[rank] = count;
-      visit(rank + 1, left - count);
+      Visit(rank + 1, left - count, ranks, cards, suit);
+      ranks += CardSums::Sum{1} << CardSums::kRankFieldBits * rank;
+      cards |= CardSet{1} << (suit * kLaneBits + rank);
+      suit = (suit + 1) % kSuitCount;
     }
-    counts[rank] = 0;
-  };
-  visit(0, 7);
-  return entries;
-}
+  }
+};
 
 }  // namespace
 
 StrengthTables::StrengthTables() {
-  // Each bucket of rank sums is given the first shift that moves all its sums to free slots, the fullest buckets first
-  // while there is most room.
-  std::vector<std::vector<Entry>> buckets(_shifts.size());
-  for (const Entry& entry : RankMultisets()) buckets[Bucket(entry.ranks)].push_back(entry);
-  std::vector<std::size_t> order(buckets.size());
-  for (std::size_t at = 0; at < order.size(); ++at) order[at] = at;
-  std::ranges::stable_sort(order, std::greater{}, [&](std::size_t at) { return buckets[at].size(); });
+  // The rank sums in order of bucket, and the buckets by size, the fullest first: each bucket is given the first shift
+  // that moves all its sums to free slots, and the large ones are placed while there is most room. Every strength of
+  // five or more cards is above 0, so a slot of 0 is free. The lists are kept short, as each page they touch costs.
+  const std::vector<Entry> entries = RankMultisets().entries;
+  std::vector<std::uint16_t> firsts(_shifts.size() + 1);
+  for (const Entry& entry : entries) ++firsts[Bucket(entry.ranks) + 1];
+  std::vector<std::uint16_t> buckets(_shifts.size());
+  for (std::size_t at = 0; at < buckets.size(); ++at) buckets[at] = static_cast<std::uint16_t>(at);
+  std::ranges::stable_sort(buckets, std::greater{}, [&](std::uint16_t at) { return firsts[at + 1]; });
+  for (std::size_t at = 1; at < firsts.size(); ++at)
+    firsts[at] = static_cast<std::uint16_t>(firsts[at] + firsts[at - 1]);
+  std::vector<std::uint16_t> inOrder(entries.size());
+  {
+    std::vector<std::uint16_t> next(firsts.begin(), firsts.end() - 1);
+    for (std::size_t at = 0; at < entries.size(); ++at)
+      inOrder[next[Bucket(entries[at].ranks)]++] = static_cast<std::uint16_t>(at);
+  }
 
-  std::vector<bool> taken(_strengths.size());
-  std::vector<std::size_t> slots;
-  for (const std::size_t at : order) {
-    const std::vector<Entry>& bucket = buckets[at];
+  std::array<std::size_t, 64> slots{};
+  for (const std::uint16_t at : buckets) {
+    const std::span bucket(inOrder.data() + firsts[at], firsts[at + 1] - firsts[at]);
     if (bucket.empty()) break;
+    if (bucket.size() > slots.size()) throw std::logic_error("a bucket of hands is too full");
     for (std::uint32_t shift = 0;; ++shift) {
       if (shift > 0xFFFF) throw std::logic_error("no shift places a bucket of hands");
-      slots.clear();
-      for (const Entry& entry : bucket) {
-        const std::size_t slot = Slot(entry.ranks, static_cast<std::uint16_t>(shift));
-        if (taken[slot] || std::ranges::find(slots, slot) != slots.end()) break;
-        slots.push_back(slot);
+      std::size_t placed = 0;
+      for (; placed < bucket.size(); ++placed) {
+        const std::size_t slot = Slot(entries[bucket[placed]].ranks, static_cast<std::uint16_t>(shift));
+        if (_strengths[slot] != 0 || std::find(slots.begin(), slots.begin() + placed, slot) != slots.begin() + placed)
+          break;
+        slots[placed] = slot;
       }
-      if (slots.size() < bucket.size()) continue;
+      if (placed < bucket.size()) continue;
       _shifts[at] = static_cast<std::uint16_t>(shift);
-      for (std::size_t i = 0; i < slots.size(); ++i) {
-        taken[slots[i]] = true;
-        _strengths[slots[i]] = bucket[i].strength;
-      }
+      for (std::size_t i = 0; i < bucket.size(); ++i) _strengths[slots[i]] = entries[bucket[i]].strength;
       break;
     }
   }

@@ -56,7 +56,7 @@ class StrengthTables {
   Strength OfSuited(RankSet suited) const { return _suited[suited & (_suited.size() - 1)]; }
 
  private:
-  static constexpr int kBucketBits = 14;
+  static constexpr int kBucketBits = 15;
   static constexpr int kSlotBits = 16;
   static constexpr CardSums::Sum kBucketFactor = 0x9E37'79B9'7F4A'7C15;
   static constexpr CardSums::Sum kSlotFactor = 0xC2B2'AE3D'27D4'EB4F;
