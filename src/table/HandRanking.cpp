@@ -270,16 +270,26 @@ OmahaBest FindOmahaBest(Cards hole, Cards board) {
   std::uint64_t best = 0;
   const bool pairsAlone = board.size() < 3;
   constexpr Strength kClassOnly = ~((Strength{1} << StrengthLayout::kClassShift) - 1);
+  // Five cards of one suit are ranked by their ranks alone, and the rest by the sum of their cards.
+  using CardSums::Of;
+  const StrengthTables& tables = StrengthTables::Get();
+  const auto strengthOf = [&tables](CardSums::Sum sum, RankSet ranks) {
+    return (sum & CardSums::kFiveOfASuit) == 0 ? tables.OfRanks(sum) : tables.OfSuited(ranks);
+  };
   for (std::size_t i = 0; i < hole.size(); ++i) {
     for (std::size_t j = i + 1; j < hole.size(); ++j) {
-      const CardSet pair = CardBit(hole[i]) | CardBit(hole[j]);
-      if (pairsAlone) best = std::max(best, key(StrengthOf(pair) & kClassOnly, i, j, 0, 0, 0));
+      if (pairsAlone) {
+        best = std::max(best, key(StrengthOf(CardBit(hole[i]) | CardBit(hole[j])) & kClassOnly, i, j, 0, 0, 0));
+      }
+      const CardSums::Sum pair = CardSums::kSumStart + Of(hole[i]) + Of(hole[j]);
+      const RankSet pairRanks = RankBit(hole[i].rank) | RankBit(hole[j].rank);
       for (std::size_t k = 0; k < board.size(); ++k) {
-        const CardSet withK = pair | CardBit(board[k]);
         for (std::size_t l = k + 1; l < board.size(); ++l) {
-          const CardSet withL = withK | CardBit(board[l]);
+          const CardSums::Sum withL = pair + Of(board[k]) + Of(board[l]);
+          const RankSet ranksL = pairRanks | RankBit(board[k].rank) | RankBit(board[l].rank);
           for (std::size_t m = l + 1; m < board.size(); ++m) {
-            best = std::max(best, key(FiveCardStrength(RankSets(withL | CardBit(board[m]))), i, j, k, l, m));
+            const Strength strength = strengthOf(withL + Of(board[m]), ranksL | RankBit(board[m].rank));
+            best = std::max(best, key(strength, i, j, k, l, m));
           }
         }
       }
