@@ -7,6 +7,9 @@
 namespace Poker::Core {
 namespace {
 
+// Slots for the places of the strengths, twice as many as there are strengths.
+constexpr std::size_t kPlaceSlots = 16'384;
+
 struct Entry {
   CardSums::Sum ranks;
   Strength strength;
@@ -45,8 +48,8 @@ class RankMultisets {
 
 StrengthTables::StrengthTables() {
   // The rank sums in order of bucket, and the buckets by size, the fullest first: each bucket is given the first shift
-  // that moves all its sums to free slots, and the large ones are placed while there is most room. Every strength of
-  // five or more cards is above 0, so a slot of 0 is free. The lists are kept short, as each page they touch costs.
+  // that moves all its sums to free slots, and the large ones are placed while there is most room. A slot that holds
+  // place 0 is free. The lists are kept short, as each page they touch costs.
   const std::vector<Entry> entries = RankMultisets().entries;
   std::vector<std::uint16_t> firsts(_shifts.size() + 1);
   for (const Entry& entry : entries) ++firsts[Bucket(entry.ranks) + 1];
@@ -62,6 +65,7 @@ StrengthTables::StrengthTables() {
       inOrder[next[Bucket(entries[at].ranks)]++] = static_cast<std::uint16_t>(at);
   }
 
+  std::vector<std::uint16_t> places(kPlaceSlots);
   std::array<std::size_t, 64> slots{};
   for (const std::uint16_t at : buckets) {
     const std::span bucket(inOrder.data() + firsts[at], firsts[at + 1] - firsts[at]);
@@ -72,18 +76,31 @@ StrengthTables::StrengthTables() {
       std::size_t placed = 0;
       for (; placed < bucket.size(); ++placed) {
         const std::size_t slot = Slot(entries[bucket[placed]].ranks, static_cast<std::uint16_t>(shift));
-        if (_strengths[slot] != 0 || std::find(slots.begin(), slots.begin() + placed, slot) != slots.begin() + placed)
+        if (_slots[slot] != 0 || std::find(slots.begin(), slots.begin() + placed, slot) != slots.begin() + placed)
           break;
         slots[placed] = slot;
       }
       if (placed < bucket.size()) continue;
       _shifts[at] = static_cast<std::uint16_t>(shift);
-      for (std::size_t i = 0; i < bucket.size(); ++i) _strengths[slots[i]] = entries[bucket[i]].strength;
+      for (std::size_t i = 0; i < bucket.size(); ++i) _slots[slots[i]] = Place(entries[bucket[i]].strength, places);
       break;
     }
   }
   for (RankSet ranks = 0; ranks < _suited.size(); ++ranks) {
-    if (std::popcount(ranks) >= 5) _suited[ranks] = StrengthOf(CardSet{ranks});
+    if (std::popcount(ranks) >= 5) _suited[ranks] = Place(StrengthOf(CardSet{ranks}), places);
+  }
+}
+
+std::uint16_t StrengthTables::Place(Strength strength, std::vector<std::uint16_t>& places) {
+  // Open addressing on the strength: a slot holds the place of the strength that took it.
+  for (auto slot = static_cast<std::size_t>(strength * kSlotFactor >> 32);; ++slot) {
+    std::uint16_t& place = places[slot & (kPlaceSlots - 1)];
+    if (place == 0) {
+      if (_strengthCount == kStrengthCount) throw std::logic_error("more strengths than hands of five cards");
+      place = static_cast<std::uint16_t>(++_strengthCount);
+      _strengths[place] = strength;
+    }
+    if (_strengths[place] == strength) return place;
   }
 }
 

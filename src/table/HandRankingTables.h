@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "table/HandStrength.h"
 
@@ -50,10 +51,10 @@ class StrengthTables {
   // The strength of five or seven cards with no five of one suit, from the rank counts of their sum.
   Strength OfRanks(CardSums::Sum sum) const {
     const CardSums::Sum ranks = sum & CardSums::kRanks;
-    return _strengths[Slot(ranks, _shifts[Bucket(ranks)])];
+    return _strengths[_slots[Slot(ranks, _shifts[Bucket(ranks)])]];
   }
   // The strength of the best flush, or run of one suit, in the ranks of that suit.
-  Strength OfSuited(RankSet suited) const { return _suited[suited & (_suited.size() - 1)]; }
+  Strength OfSuited(RankSet suited) const { return _strengths[_suited[suited & (_suited.size() - 1)]]; }
 
  private:
   static constexpr int kBucketBits = 15;
@@ -66,11 +67,20 @@ class StrengthTables {
     return ((ranks + shift) * kSlotFactor) >> (64 - kSlotBits);
   }
 
-  StrengthTables();
+  // As many as there are hands of five cards that do not tie.
+  static constexpr std::size_t kStrengthCount = 7'462;
 
+  StrengthTables();
+  // The place of a strength in _strengths, which it is given at its first use.
+  std::uint16_t Place(Strength strength, std::vector<std::uint16_t>& places);
+
+  // The tables hold places in the list of strengths, not the strengths themselves, which keeps them small enough to
+  // stay in the cache. Place 0 holds no hand.
   std::array<std::uint16_t, std::size_t{1} << kBucketBits> _shifts{};
-  std::array<Strength, std::size_t{1} << kSlotBits> _strengths{};
-  std::array<Strength, std::size_t{1} << kRankCount> _suited{};
+  std::array<std::uint16_t, std::size_t{1} << kSlotBits> _slots{};
+  std::array<std::uint16_t, std::size_t{1} << kRankCount> _suited{};
+  std::array<Strength, kStrengthCount + 1> _strengths{};
+  std::size_t _strengthCount = 0;
 };
 
 // The strength of seven cards, as StrengthOf gives it.
