@@ -181,12 +181,14 @@ class Layout {
     _size += added;
   }
 
+  // Of up to HandCards::kCapacity cards.
   void Fill(Cards cards, int onlySuit, HandCards& chosen) const {
-    chosen.resize(_size);
-    // Where the cards that do not play go. The tests are combined bit by bit, as a branch on them would be mispredicted
-    // for about every third card. Each card finds its place from the count of its rank before it, so that no card
-    // waits for the one before it to be placed.
-    Card unused;
+    // Each card finds its place from the count of its rank before it, so that no card waits for the one before it to
+    // be placed. The tests are combined bit by bit, and the place by arithmetic, as a branch on them would be
+    // mispredicted for about every third card. The cards that do not play go to the last place, past the hand: a hand
+    // of every place leaves no card over.
+    constexpr std::size_t kSpare = HandCards::kCapacity - 1;
+    chosen.resize(HandCards::kCapacity);
     const bool anySuit = onlySuit == RankSets::kNoSuit;
     RankNibbles before = 0;
     for (const Card& card : cards) {
@@ -196,9 +198,9 @@ class Layout {
       before += RankNibbles{counts} << shift;
       const auto position = static_cast<std::size_t>((_next >> shift & 0xF) + earlier);
       const bool takes = counts & (earlier < (_left >> shift & 0xF)) & (position < HandCards::kCapacity);
-      Card* const place = takes ? &chosen[position] : &unused;
-      *place = card;
+      chosen[kSpare + (position - kSpare) * std::size_t{takes}] = card;
     }
+    chosen.resize(_size);
   }
 
  private:
