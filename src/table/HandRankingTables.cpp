@@ -96,12 +96,21 @@ std::uint16_t StrengthTables::Place(Strength strength, std::vector<std::uint16_t
   for (auto slot = static_cast<std::size_t>(strength * kSlotFactor >> 32);; ++slot) {
     std::uint16_t& place = places[slot & (kPlaceSlots - 1)];
     if (place == 0) {
-      if (_strengthCount == kStrengthCount) throw std::logic_error("more strengths than hands of five cards");
-      place = static_cast<std::uint16_t>(++_strengthCount);
+      const auto handClass = static_cast<std::uint16_t>(strength >> StrengthLayout::kClassShift);
+      std::uint16_t& count = _classCounts.at(handClass);
+      if (++count == 1U << kClassPlaceBits)
+        throw std::logic_error("more strengths in a class than hands of five cards");
+      place = static_cast<std::uint16_t>(handClass << kClassPlaceBits | count);
       _strengths[place] = strength;
     }
     if (_strengths[place] == strength) return place;
   }
+}
+
+RankSet RanksOfSuit(std::span<const Card> cards, int suit) {
+  RankSet ranks = 0;
+  for (const Card& card : cards) ranks |= card.suit == suit ? RankBit(card.rank) : 0;
+  return ranks;
 }
 
 }  // namespace Poker::Core

@@ -48,13 +48,20 @@ class StrengthTables {
     return tables;
   }
 
-  // The strength of five or seven cards with no five of one suit, from the rank counts of their sum.
-  Strength OfRanks(CardSums::Sum sum) const {
+  // The place of the strength of five or seven cards with no five of one suit, from the rank counts of their sum.
+  std::uint16_t PlaceOfRanks(CardSums::Sum sum) const {
     const CardSums::Sum ranks = sum & CardSums::kRanks;
-    return _strengths[_slots[Slot(ranks, _shifts[Bucket(ranks)])]];
+    return _slots[Slot(ranks, _shifts[Bucket(ranks)])];
   }
-  // The strength of the best flush, or run of one suit, in the ranks of that suit.
-  Strength OfSuited(RankSet suited) const { return _strengths[_suited[suited & (_suited.size() - 1)]]; }
+  // The place of the strength of the best flush, or run of one suit, in the ranks of that suit.
+  std::uint16_t PlaceOfSuited(RankSet suited) const { return _suited[suited & (_suited.size() - 1)]; }
+
+  Strength At(std::uint16_t place) const { return _strengths[place]; }
+  // The hand code of a place, without the strength.
+  static constexpr int CodeAt(std::uint16_t place) { return kHighCard - (place >> kClassPlaceBits); }
+
+  Strength OfRanks(CardSums::Sum sum) const { return At(PlaceOfRanks(sum)); }
+  Strength OfSuited(RankSet suited) const { return At(PlaceOfSuited(suited)); }
 
  private:
   static constexpr int kBucketBits = 15;
@@ -67,35 +74,40 @@ class StrengthTables {
     return ((ranks + shift) * kSlotFactor) >> (64 - kSlotBits);
   }
 
-  // As many as there are hands of five cards that do not tie.
-  static constexpr std::size_t kStrengthCount = 7'462;
+  // A place is the hand class in its top four bits and a number within the class below, from 1: no class has as many
+  // as 4095 hands of five cards that do not tie. Place 0 holds no hand.
+  static constexpr int kClassPlaceBits = 12;
 
   StrengthTables();
-  // The place of a strength in _strengths, which it is given at its first use.
+  // The place of a strength, which it is given at its first use.
   std::uint16_t Place(Strength strength, std::vector<std::uint16_t>& places);
 
-  // The tables hold places in the list of strengths, not the strengths themselves, which keeps them small enough to
-  // stay in the cache. Place 0 holds no hand.
+  // The tables hold places, not the strengths themselves, which keeps them small enough to stay in the cache.
   std::array<std::uint16_t, std::size_t{1} << kBucketBits> _shifts{};
   std::array<std::uint16_t, std::size_t{1} << kSlotBits> _slots{};
   std::array<std::uint16_t, std::size_t{1} << kRankCount> _suited{};
-  std::array<Strength, kStrengthCount + 1> _strengths{};
-  std::size_t _strengthCount = 0;
+  std::array<Strength, std::size_t{kHighCard + 1} << kClassPlaceBits> _strengths{};
+  std::array<std::uint16_t, kHighCard + 1> _classCounts{};
 };
 
-// The strength of seven cards, as StrengthOf gives it.
-inline Strength SevenCardStrength(std::span<const Card, 7> cards) {
+// Out of line, as it is seldom asked.
+RankSet RanksOfSuit(std::span<const Card> cards, int suit);
+
+// The place of the strength of seven cards, as StrengthOf gives it.
+inline std::uint16_t SevenCardPlace(std::span<const Card, 7> cards) {
   using namespace CardSums;
   const Sum sum = kSumStart + ((Of(cards[0]) + Of(cards[1])) + (Of(cards[2]) + Of(cards[3]))) +
                   (Of(cards[4]) + Of(cards[5]) + Of(cards[6]));
   const StrengthTables& tables = StrengthTables::Get();
-  if ((sum & kFiveOfASuit) == 0) [[likely]]
-    return tables.OfRanks(sum);
   // Seven cards with five of a suit leave too few for four of a kind or a full house: the suit alone decides.
-  const int suit = FlushSuit(sum);
-  RankSet suited = 0;
-  for (const Card& card : cards) suited |= card.suit == suit ? RankBit(card.rank) : 0;
-  return tables.OfSuited(suited);
+  if ((sum & kFiveOfASuit) != 0) [[unlikely]]
+    return tables.PlaceOfSuited(RanksOfSuit(cards, FlushSuit(sum)));
+  return tables.PlaceOfRanks(sum);
 }
+
+inline Strength SevenCardStrength(std::span<const Card, 7> cards) {
+  return StrengthTables::Get().At(SevenCardPlace(cards));
+}
+inline int SevenCardCode(std::span<const Card, 7> cards) { return StrengthTables::CodeAt(SevenCardPlace(cards)); }
 
 }  // namespace Poker::Core
