@@ -54,8 +54,18 @@ StrengthTables::StrengthTables() {
   std::vector<std::uint16_t> firsts(_shifts.size() + 1);
   for (const Entry& entry : entries) ++firsts[Bucket(entry.ranks) + 1];
   std::vector<std::uint16_t> buckets(_shifts.size());
-  for (std::size_t at = 0; at < buckets.size(); ++at) buckets[at] = static_cast<std::uint16_t>(at);
-  std::ranges::stable_sort(buckets, std::greater{}, [&](std::uint16_t at) { return firsts[at + 1]; });
+  {
+    // Counted by size, from the fullest down.
+    constexpr std::size_t kMostSums = 64;
+    std::array<std::uint16_t, kMostSums + 2> bySize{};
+    for (std::size_t at = 0; at < buckets.size(); ++at)
+      ++bySize[kMostSums - std::min<std::size_t>(firsts[at + 1], kMostSums) + 1];
+    for (std::size_t size = 1; size < bySize.size(); ++size)
+      bySize[size] = static_cast<std::uint16_t>(bySize[size] + bySize[size - 1]);
+    for (std::size_t at = 0; at < buckets.size(); ++at) {
+      buckets[bySize[kMostSums - std::min<std::size_t>(firsts[at + 1], kMostSums)]++] = static_cast<std::uint16_t>(at);
+    }
+  }
   for (std::size_t at = 1; at < firsts.size(); ++at)
     firsts[at] = static_cast<std::uint16_t>(firsts[at] + firsts[at - 1]);
   std::vector<std::uint16_t> inOrder(entries.size());
