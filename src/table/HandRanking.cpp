@@ -181,27 +181,31 @@ class Layout {
     _size += added;
   }
 
-  void Fill(Cards cards, int onlySuit, HandCards& chosen) {
-    chosen.resize(_size);
-    // Where the cards that do not play go. The tests are combined bit by bit, as a branch on them would be mispredicted
-    // for about every third card.
-    Card unused;
+  // Of up to HandCards::kCapacity cards.
+  void Fill(Cards cards, int onlySuit, HandCards& chosen) const {
+    // Each card finds its place from the count of its rank before it, so that no card waits for the one before it to
+    // be placed. The tests are combined bit by bit, and the place by arithmetic, as a branch on them would be
+    // mispredicted for about every third card. The cards that do not play go to the last place, past the hand: a hand
+    // of every place leaves no card over.
+    constexpr std::size_t kSpare = HandCards::kCapacity - 1;
+    chosen.resize(HandCards::kCapacity);
     const bool anySuit = onlySuit == RankSets::kNoSuit;
+    RankNibbles before = 0;
     for (const Card& card : cards) {
       const int shift = kNibbleBits * card.rank;
-      const auto position = static_cast<std::size_t>(_next >> shift & 0xF);
-      const bool takes =
-          ((_left >> shift & 0xF) != 0) & (anySuit | (card.suit == onlySuit)) & (position < HandCards::kCapacity);
-      Card* const place = takes ? &chosen[position] : &unused;
-      *place = card;
-      _left -= RankNibbles{takes} << shift;
-      _next += RankNibbles{takes} << shift;
+      const bool counts = anySuit | (card.suit == onlySuit);
+      const auto earlier = static_cast<unsigned>(before >> shift & 0xF);
+      before += RankNibbles{counts} << shift;
+      const auto position = static_cast<std::size_t>((_next >> shift & 0xF) + earlier);
+      const bool takes = counts & (earlier < (_left >> shift & 0xF)) & (position < HandCards::kCapacity);
+      chosen[kSpare + (position - kSpare) * std::size_t{takes}] = card;
     }
+    chosen.resize(_size);
   }
 
  private:
-  RankNibbles _next = 0;  // The position of the next card of each rank.
-  RankNibbles _left = 0;  // How many cards of each rank are still to come.
+  RankNibbles _next = 0;  // The position of the first card of each rank.
+  RankNibbles _left = 0;  // How many cards of each rank the hand takes.
   unsigned _size = 0;
 };
 
@@ -209,10 +213,19 @@ class Layout {
 constexpr std::array<int, kHighCard + 1> kMajorCards{1, 1, kSuitCount, 3, 0, 1, 3, 2, 2, 0};
 constexpr std::array<int, kHighCard + 1> kKickerCards{1, 1, 1, 2, 1, 1, 1, 1, 1, 1};
 
-void ChooseCards(Cards cards, const RankSets& sets, Strength strength, HandCards& chosen) {
+// The suit that five or more of `cards` share, of a hand that has one.
+int FlushSuitOf(Cards cards) {
+  std::array<int, kSuitCount> counts{};
+  for (const Card& card : cards) ++counts[card.suit & (kSuitCount - 1)];
+  return static_cast<int>(std::ranges::find_if(counts, [](int count) { return count >= 5; }) - counts.begin());
+}
+
+void ChooseCards(Cards cards, Strength strength, HandCards& chosen) {
   const int code = CodeOfStrength(strength);
   RankSet major = MajorRanksOf(strength);
-  RankSet kickers = code == kHighCard ? sets.present : KickersOf(strength);
+  RankSet present = 0;
+  for (const Card& card : cards) present |= RankBit(card.rank);
+  RankSet kickers = code == kHighCard ? present : KickersOf(strength);
   bool ascending = false;
   // A run is kept as its top rank. It is laid out from the top down, but a Royal Flush from the Ten up, and the
   // Ace-low run with the Ace first and then from the Two up.
@@ -226,14 +239,14 @@ void ChooseCards(Cards cards, const RankSets& sets, Strength strength, HandCards
   layout.Add(major, kMajorCards[code]);
   layout.Add(kickers, kKickerCards[code], ascending);
   const bool isSuited = code == kRoyalFlush || code == kStraightFlush || code == kFlush;
-  layout.Fill(cards, isSuited ? sets.FlushSuit() : RankSets::kNoSuit, chosen);
+  layout.Fill(cards, isSuited ? FlushSuitOf(cards) : RankSets::kNoSuit, chosen);
 }
 
-Hand HandOf(Cards cards, const RankSets& sets, Strength strength) {
+Hand HandOf(Cards cards, Strength strength) {
   // Set one by one: a braced initialiser would clear the whole hand first.
   Hand hand;
   hand.setType = CodeOfStrength(strength);
-  ChooseCards(cards, sets, strength, hand.cards);
+  ChooseCards(cards, strength, hand.cards);
   const bool isRun = hand.setType == kStraight || hand.setType == kStraightFlush;
   hand.aceIsLow = isRun && MajorRanksOf(strength) == RankBit(Card::kFive);
   return hand;
@@ -259,16 +272,26 @@ OmahaBest FindOmahaBest(Cards hole, Cards board) {
   std::uint64_t best = 0;
   const bool pairsAlone = board.size() < 3;
   constexpr Strength kClassOnly = ~((Strength{1} << StrengthLayout::kClassShift) - 1);
+  // Five cards of one suit are ranked by their ranks alone, and the rest by the sum of their cards.
+  using CardSums::Of;
+  const StrengthTables& tables = StrengthTables::Get();
+  const auto strengthOf = [&tables](CardSums::Sum sum, RankSet ranks) {
+    return (sum & CardSums::kFiveOfASuit) == 0 ? tables.OfRanks(sum) : tables.OfSuited(ranks);
+  };
   for (std::size_t i = 0; i < hole.size(); ++i) {
     for (std::size_t j = i + 1; j < hole.size(); ++j) {
-      const CardSet pair = CardBit(hole[i]) | CardBit(hole[j]);
-      if (pairsAlone) best = std::max(best, key(StrengthOf(pair) & kClassOnly, i, j, 0, 0, 0));
+      if (pairsAlone) {
+        best = std::max(best, key(StrengthOf(CardBit(hole[i]) | CardBit(hole[j])) & kClassOnly, i, j, 0, 0, 0));
+      }
+      const CardSums::Sum pair = CardSums::kSumStart + Of(hole[i]) + Of(hole[j]);
+      const RankSet pairRanks = RankBit(hole[i].rank) | RankBit(hole[j].rank);
       for (std::size_t k = 0; k < board.size(); ++k) {
-        const CardSet withK = pair | CardBit(board[k]);
         for (std::size_t l = k + 1; l < board.size(); ++l) {
-          const CardSet withL = withK | CardBit(board[l]);
+          const CardSums::Sum withL = pair + Of(board[k]) + Of(board[l]);
+          const RankSet ranksL = pairRanks | RankBit(board[k].rank) | RankBit(board[l].rank);
           for (std::size_t m = l + 1; m < board.size(); ++m) {
-            best = std::max(best, key(FiveCardStrength(RankSets(withL | CardBit(board[m]))), i, j, k, l, m));
+            const Strength strength = strengthOf(withL + Of(board[m]), ranksL | RankBit(board[m].rank));
+            best = std::max(best, key(strength, i, j, k, l, m));
           }
         }
       }
@@ -290,8 +313,7 @@ OmahaBest FindOmahaBest(Cards hole, Cards board) {
 }  // namespace
 
 Hand CalculateHand(Cards cards) {
-  const RankSets sets(cards);
-  return HandOf(cards, sets, StrengthOf(sets));
+  return HandOf(cards, cards.size() == 7 ? SevenCardStrength(cards.first<7>()) : StrengthOf(RankSets(cards)));
 }
 
 HandCards CardsOf(std::span<const int> cardIds, std::span<const int> moreIds) {
@@ -370,9 +392,7 @@ Hand GetBestPossibleHand(Cards holeCards, Cards board) {
   const Cards cards = std::span(best.cards).first(best.size);
   // A pair alone was compared by its code only.
   if (cards.size() < kHandSize) return CalculateHand(cards);
-  CardSet set = 0;
-  for (const Card& card : cards) set |= CardBit(card);
-  return HandOf(cards, RankSets(set), best.strength);
+  return HandOf(cards, best.strength);
 }
 
 int GetBestPossibleHandSoFar(Cards holeCards, Cards openCards) {

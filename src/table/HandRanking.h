@@ -8,12 +8,15 @@
 
 #include "table/GameRecords.h"
 #include "table/Hand.h"
+#include "table/HandRankingTables.h"
 #include "table/HandStrength.h"
 
 namespace Poker::Core {
 
 // The code of the best hand in `cards`. Allocates nothing, and is inline: it is asked for as often as hands are dealt.
-inline int CalculateSequence(std::span<const Card> cards) { return CodeOf(CardSetOf(cards)); }
+inline int CalculateSequence(std::span<const Card> cards) {
+  return cards.size() == 7 ? SevenCardCode(cards.first<7>()) : CodeOf(CardSetOf(cards));
+}
 
 // The best hand in `cards`, with the cards that make it.
 Hand CalculateHand(std::span<const Card> cards);

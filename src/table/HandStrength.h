@@ -90,26 +90,6 @@ constexpr Strength StrengthOf(const RankSets& sets) {
   return MakeStrength(code, majors[at], HighestRanks(kickersFrom[at], kKickerCount[at], allOrNone));
 }
 
-// The same of exactly five distinct cards, in fewer steps: all five cards play, so the kickers are simply the ranks
-// that do not make the hand, and a run or a flush rules out any pair.
-constexpr Strength FiveCardStrength(const RankSets& sets) {
-  const RankSet present = sets.present;
-  const RankSet pairs = sets.ranksWith2OrMoreCards;
-  const RankSet threes = sets.ranksWith3OrMoreCards;
-  const RankSet fours = sets.ranksWith4OrMoreCards;
-  // Five cards of one suit are five ranks that one suit holds all of.
-  const bool isFlush = pairs == 0 && (sets.OfSuit(Card::kSpade) == present || sets.OfSuit(Card::kDiamond) == present ||
-                                      sets.OfSuit(Card::kClub) == present || sets.OfSuit(Card::kHeart) == present);
-  const RankSet runTop = RunTopBit(present);
-  int code = kHighCard - static_cast<int>(pairs != 0) - static_cast<int>(HasSeveral(pairs));
-  code = threes != 0 ? (HasSeveral(pairs) ? kFullHouse : kThreeOfAKind) : code;
-  code = fours != 0 ? kFourOfAKind : code;
-  code = runTop != 0 ? kStraight : code;
-  code = isFlush ? (runTop == 0 ? kFlush : runTop == RankBit(Card::kAce) ? kRoyalFlush : kStraightFlush) : code;
-  const RankSet groups = fours != 0 ? fours : threes != 0 ? threes : pairs;
-  return MakeStrength(code, runTop != 0 ? runTop : groups, runTop != 0 ? 0 : present ^ groups);
-}
-
 constexpr Strength StrengthOf(CardSet cards) { return StrengthOf(RankSets(cards)); }
 constexpr int CodeOf(CardSet cards) { return CodeOf(RankSets(cards)); }
 

@@ -1,0 +1,113 @@
+// The strength of seven or five cards by table: each card adds its own number, and the sum finds the strength in one
+// or two look-ups. Only the rare flush asks which cards share the suit.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "table/HandStrength.h"
+
+namespace Poker::Core {
+
+// What a card adds to the sum of a set of cards: how many cards of its rank there are, three bits for each rank, and
+// how many of its suit, a nibble for each suit. A sum that starts from kSumStart has bit 3 of a suit's nibble set
+// exactly when five or more cards are of that suit.
+namespace CardSums {
+using Sum = std::uint64_t;
+
+inline constexpr int kRankFieldBits = 3;
+inline constexpr int kSuitShift = 48;
+inline constexpr Sum kRanks = (Sum{1} << kRankFieldBits * kRankCount) - 1;
+inline constexpr Sum kSumStart = Sum{0x3333} << kSuitShift;
+inline constexpr Sum kFiveOfASuit = Sum{0x8888} << kSuitShift;
+
+// 64 entries, so that any identifier masked to six bits finds one; those past the deck add nothing.
+inline constexpr auto kOfCard = [] {
+  std::array<Sum, 64> sums{};
+  for (int id = 0; id < kDeckSize; ++id) {
+    const Card card = Card::FromId(id);
+    sums[id] = Sum{1} << kRankFieldBits * card.rank | Sum{1} << (kSuitShift + 4 * card.suit);
+  }
+  return sums;
+}();
+
+constexpr Sum Of(const Card& card) { return kOfCard[static_cast<unsigned>(card.id) & 63]; }
+
+// The suit of five or more cards in a sum that has one.
+constexpr int FlushSuit(Sum sum) { return (std::countr_zero(sum & kFiveOfASuit) - kSuitShift) >> 2; }
+}  // namespace CardSums
+
+class StrengthTables {
+ public:
+  // Built once, at the first use.
+  static const StrengthTables& Get() {
+    static const StrengthTables tables;
+    return tables;
+  }
+
+  // The place of the strength of five or seven cards with no five of one suit, from the rank counts of their sum.
+  std::uint16_t PlaceOfRanks(CardSums::Sum sum) const {
+    const CardSums::Sum ranks = sum & CardSums::kRanks;
+    return _slots[Slot(ranks, _shifts[Bucket(ranks)])];
+  }
+  // The place of the strength of the best flush, or run of one suit, in the ranks of that suit.
+  std::uint16_t PlaceOfSuited(RankSet suited) const { return _suited[suited & (_suited.size() - 1)]; }
+
+  Strength At(std::uint16_t place) const { return _strengths[place]; }
+  // The hand code of a place, without the strength.
+  static constexpr int CodeAt(std::uint16_t place) { return kHighCard - (place >> kClassPlaceBits); }
+
+  Strength OfRanks(CardSums::Sum sum) const { return At(PlaceOfRanks(sum)); }
+  Strength OfSuited(RankSet suited) const { return At(PlaceOfSuited(suited)); }
+
+ private:
+  static constexpr int kBucketBits = 15;
+  static constexpr int kSlotBits = 16;
+  static constexpr CardSums::Sum kBucketFactor = 0x9E37'79B9'7F4A'7C15;
+  static constexpr CardSums::Sum kSlotFactor = 0xC2B2'AE3D'27D4'EB4F;
+
+  static std::size_t Bucket(CardSums::Sum ranks) { return (ranks * kBucketFactor) >> (64 - kBucketBits); }
+  static std::size_t Slot(CardSums::Sum ranks, std::uint16_t shift) {
+    return ((ranks + shift) * kSlotFactor) >> (64 - kSlotBits);
+  }
+
+  // A place is the hand class in its top four bits and a number within the class below, from 1: no class has as many
+  // as 4095 hands of five cards that do not tie. Place 0 holds no hand.
+  static constexpr int kClassPlaceBits = 12;
+
+  StrengthTables();
+  // The place of a strength, which it is given at its first use.
+  std::uint16_t Place(Strength strength, std::vector<std::uint16_t>& places);
+
+  // The tables hold places, not the strengths themselves, which keeps them small enough to stay in the cache.
+  std::array<std::uint16_t, std::size_t{1} << kBucketBits> _shifts{};
+  std::array<std::uint16_t, std::size_t{1} << kSlotBits> _slots{};
+  std::array<std::uint16_t, std::size_t{1} << kRankCount> _suited{};
+  std::array<Strength, std::size_t{kHighCard + 1} << kClassPlaceBits> _strengths{};
+  std::array<std::uint16_t, kHighCard + 1> _classCounts{};
+};
+
+// Out of line, as it is seldom asked.
+RankSet RanksOfSuit(std::span<const Card> cards, int suit);
+
+// The place of the strength of seven cards, as StrengthOf gives it.
+inline std::uint16_t SevenCardPlace(std::span<const Card, 7> cards) {
+  using namespace CardSums;
+  const Sum sum = kSumStart + ((Of(cards[0]) + Of(cards[1])) + (Of(cards[2]) + Of(cards[3]))) +
+                  (Of(cards[4]) + Of(cards[5]) + Of(cards[6]));
+  const StrengthTables& tables = StrengthTables::Get();
+  // Seven cards with five of a suit leave too few for four of a kind or a full house: the suit alone decides.
+  if ((sum & kFiveOfASuit) != 0) [[unlikely]]
+    return tables.PlaceOfSuited(RanksOfSuit(cards, FlushSuit(sum)));
+  return tables.PlaceOfRanks(sum);
+}
+
+inline Strength SevenCardStrength(std::span<const Card, 7> cards) {
+  return StrengthTables::Get().At(SevenCardPlace(cards));
+}
+inline int SevenCardCode(std::span<const Card, 7> cards) { return StrengthTables::CodeAt(SevenCardPlace(cards)); }
+
+}  // namespace Poker::Core
