@@ -2,6 +2,7 @@
 
 #include <fmt/compile.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <iterator>
 
@@ -83,7 +84,23 @@ void from_json(const Json& json, T& record) {
   VisitFields(record, [&json](const char* key, auto& value) { JSONHelper::ReadField(json, key, value); });
 }
 
-std::string WritePots(const PotsHolder& pots) { return JSONHelper::SerializeJSON(pots); }
+// Written at the end of every betting round that has a pot, so it skips building a JSON tree.
+std::string WritePots(const PotsHolder& pots) {
+  constexpr std::size_t kPotSize = 56;
+  constexpr std::size_t kSeatSize = 12;
+  std::size_t size = 12;
+  for (const Pot& pot : pots.pots) size += kPotSize + kSeatSize * pot.eligibilePlayerIds.size();
+  std::string text = R"({"pots":[)";
+  text.reserve(size);
+  auto out = std::back_inserter(text);
+  const char* separator = "";
+  for (const auto& [id, seatIds, amount] : pots.pots) {
+    fmt::format_to(out, FMT_COMPILE(R"({}{{"id":{},"eligibilePlayerIds":[{}],"amount":{}}})"), separator, id,
+                   fmt::join(seatIds, ","), amount);
+    separator = ",";
+  }
+  return text += "]}";
+}
 
 std::optional<PotsHolder> ReadPots(std::string_view text) { return JSONHelper::TryDeSerializeJSON<PotsHolder>(text); }
 
