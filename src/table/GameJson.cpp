@@ -1,10 +1,10 @@
 #include "table/GameJson.h"
 
-#include <fmt/compile.h>
-#include <fmt/format.h>
-#include <fmt/ranges.h>
-
-#include <iterator>
+#include <array>
+#include <charconv>
+#include <concepts>
+#include <limits>
+#include <utility>
 
 #include "foundation/JSONHelper.h"
 
@@ -70,6 +70,12 @@ concept Record = requires(T& record, void (*field)(...)) {
   VisitFields(record, field);
 };
 
+// Writes a whole number as the JSON library does.
+void AppendNumber(std::string& text, std::integral auto value) {
+  std::array<char, std::numeric_limits<decltype(value)>::digits10 + 3> digits{};
+  text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr);
+}
+
 }  // namespace
 
 // The JSON library finds these two beside the records.
@@ -84,7 +90,7 @@ void from_json(const Json& json, T& record) {
   VisitFields(record, [&json](const char* key, auto& value) { JSONHelper::ReadField(json, key, value); });
 }
 
-// Written at the end of every betting round that has a pot, so it skips building a JSON tree.
+// Written at the end of every betting round with a pot, so it skips building a JSON tree.
 std::string WritePots(const PotsHolder& pots) {
   constexpr std::size_t kPotSize = 56;
   constexpr std::size_t kSeatSize = 12;
@@ -92,12 +98,14 @@ std::string WritePots(const PotsHolder& pots) {
   for (const Pot& pot : pots.pots) size += kPotSize + kSeatSize * pot.eligibilePlayerIds.size();
   std::string text = R"({"pots":[)";
   text.reserve(size);
-  auto out = std::back_inserter(text);
   const char* separator = "";
   for (const auto& [id, seatIds, amount] : pots.pots) {
-    fmt::format_to(out, FMT_COMPILE(R"({}{{"id":{},"eligibilePlayerIds":[{}],"amount":{}}})"), separator, id,
-                   fmt::join(seatIds, ","), amount);
-    separator = ",";
+    AppendNumber((text += std::exchange(separator, ",")) += R"({"id":)", id);
+    text += R"(,"eligibilePlayerIds":[)";
+    const char* seatSeparator = "";
+    for (const int seatId : seatIds) AppendNumber(text += std::exchange(seatSeparator, ","), seatId);
+    AppendNumber(text += R"(],"amount":)", amount);
+    text += '}';
   }
   return text += "]}";
 }
@@ -106,14 +114,14 @@ std::optional<PotsHolder> ReadPots(std::string_view text) { return JSONHelper::T
 
 // Written three times a hand and made only of numbers, so it skips building a JSON tree.
 std::string WriteBestHands(const BestPossibleHands& hands) {
-  constexpr std::size_t kEntrySize = 32;
+  constexpr std::size_t kEntrySize = 48;
   std::string text = R"({"handTypes":[)";
   text.reserve(text.size() + kEntrySize * hands.handTypes.size() + 2);
   const char* separator = "";
   for (const auto& [seatId, handType] : hands.handTypes) {
-    fmt::format_to(std::back_inserter(text), FMT_COMPILE(R"({}{{"seatId":{},"handType":{}}})"), separator, seatId,
-                   handType);
-    separator = ",";
+    AppendNumber((text += std::exchange(separator, ",")) += R"({"seatId":)", seatId);
+    AppendNumber(text += R"(,"handType":)", handType);
+    text += '}';
   }
   return text += "]}";
 }
@@ -124,11 +132,14 @@ std::optional<BestPossibleHands> ReadBestHands(std::string_view text) {
 
 // Unlike the other texts, this one has a space after each colon.
 std::string WriteFinalStacks(std::span<const FinalStack> stacks) {
+  constexpr std::size_t kEntrySize = 48;
   std::string text = R"({"Data": [)";
+  text.reserve(text.size() + kEntrySize * stacks.size() + 2);
   const char* separator = "";
   for (const auto& [seatId, handAmount] : stacks) {
-    text += fmt::format(FMT_COMPILE(R"({}{{"seatId": {},"handAmount": {}}})"), separator, seatId, handAmount);
-    separator = ",";
+    AppendNumber((text += std::exchange(separator, ",")) += R"({"seatId": )", seatId);
+    AppendNumber(text += R"(,"handAmount": )", handAmount);
+    text += '}';
   }
   return text += "]}";
 }

@@ -35,8 +35,8 @@ TEST(GameJsonTest, EveryTextSurvivesARoundTrip) {
   EXPECT_EQ(WriteSeatList(ReadSeatList(seats).value()), seats);
 }
 
-// The pots are written without a JSON tree; the text must stay the one the tree gives.
-TEST(GameJsonTest, PotsAreWrittenAsTheJsonTreeWritesThem) {
+// The pots and the best hands are written without a JSON tree; the text must stay the one the tree gives.
+TEST(GameJsonTest, TextsWrittenDirectlyAreTheJsonTreesText) {
   std::mt19937 rng(5);
   const auto draw = [&rng](int low, int high) { return std::uniform_int_distribution(low, high)(rng); };
   for (int round = 0; round < 2000; ++round) {
@@ -53,6 +53,14 @@ TEST(GameJsonTest, PotsAreWrittenAsTheJsonTreeWritesThem) {
       holder.pots.push_back(std::move(pot));
     }
     EXPECT_EQ(WritePots(holder), JSONHelper::Write(Json{{"pots", pots}}));
+
+    BestPossibleHands hands;
+    Json handTypes = Json::array();
+    for (int count = draw(0, 9); count > 0; --count) {
+      const HandData& hand = hands.handTypes.emplace_back(HandData{draw(-1, 9), draw(-1, 7462)});
+      handTypes.push_back(Json{{"seatId", hand.seatId}, {"handType", hand.handType}});
+    }
+    EXPECT_EQ(WriteBestHands(hands), JSONHelper::Write(Json{{"handTypes", handTypes}}));
   }
 }
 
