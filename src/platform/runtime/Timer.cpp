@@ -58,16 +58,24 @@ void Timer::Stop() {
 }
 
 std::optional<Duration> Timer::TimeUntilNext() {
-  std::optional<Duration> next;
+  constexpr Duration kNone = Duration::max();
+  const Duration next = TimeUntilNextOr(kNone);
+  return next == kNone ? std::nullopt : std::optional(next);
+}
+
+Duration Timer::TimeUntilNextOr(Duration none) {
+  Duration next = none;
+  bool found = false;
   if (const Timer* const timer = QueueOf(TimeBase::Unscaled).first) {
     next = timer->_due - Clock::Now(TimeBase::Unscaled);
+    found = true;
   }
   if (const Timer* const timer = QueueOf(TimeBase::Scaled).first; timer != nullptr && Clock::timeScale() > 0) {
     const Duration scaledLeft = timer->_due - Clock::Now();
     // Dividing by one changes nothing, and this is asked before every frame.
     const auto left =
         Clock::timeScale() == 1.0 ? scaledLeft : std::chrono::ceil<Duration>(scaledLeft / Clock::timeScale());
-    next = std::min(next.value_or(left), left);
+    next = found ? std::min(next, left) : left;
   }
   return next;
 }

@@ -30,6 +30,8 @@ class Timer {
   friend class FrameLoop;
   static void FireDue();
   static void FireDue(TimeBase base);
+  // The same as TimeUntilNext, with `none` for nothing: returned in a register, where an optional went through memory.
+  static Duration TimeUntilNextOr(Duration none);
   void Enqueue();
   void Unlink();
 
