@@ -1,9 +1,10 @@
 #include "table/GameJson.h"
 
-#include <fmt/compile.h>
-#include <fmt/format.h>
-
-#include <iterator>
+#include <array>
+#include <charconv>
+#include <concepts>
+#include <limits>
+#include <utility>
 
 #include "foundation/JSONHelper.h"
 
@@ -69,6 +70,12 @@ concept Record = requires(T& record, void (*field)(...)) {
   VisitFields(record, field);
 };
 
+// Writes a whole number as the JSON library does.
+void AppendNumber(std::string& text, std::integral auto value) {
+  std::array<char, std::numeric_limits<decltype(value)>::digits10 + 3> digits{};
+  text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr);
+}
+
 }  // namespace
 
 // The JSON library finds these two beside the records.
@@ -83,20 +90,38 @@ void from_json(const Json& json, T& record) {
   VisitFields(record, [&json](const char* key, auto& value) { JSONHelper::ReadField(json, key, value); });
 }
 
-std::string WritePots(const PotsHolder& pots) { return JSONHelper::SerializeJSON(pots); }
+// Written at the end of every betting round with a pot, so it skips building a JSON tree.
+std::string WritePots(const PotsHolder& pots) {
+  constexpr std::size_t kPotSize = 56;
+  constexpr std::size_t kSeatSize = 12;
+  std::size_t size = 12;
+  for (const Pot& pot : pots.pots) size += kPotSize + kSeatSize * pot.eligibilePlayerIds.size();
+  std::string text = R"({"pots":[)";
+  text.reserve(size);
+  const char* separator = "";
+  for (const auto& [id, seatIds, amount] : pots.pots) {
+    AppendNumber((text += std::exchange(separator, ",")) += R"({"id":)", id);
+    text += R"(,"eligibilePlayerIds":[)";
+    const char* seatSeparator = "";
+    for (const int seatId : seatIds) AppendNumber(text += std::exchange(seatSeparator, ","), seatId);
+    AppendNumber(text += R"(],"amount":)", amount);
+    text += '}';
+  }
+  return text += "]}";
+}
 
 std::optional<PotsHolder> ReadPots(std::string_view text) { return JSONHelper::TryDeSerializeJSON<PotsHolder>(text); }
 
 // Written three times a hand and made only of numbers, so it skips building a JSON tree.
 std::string WriteBestHands(const BestPossibleHands& hands) {
-  constexpr std::size_t kEntrySize = 32;
+  constexpr std::size_t kEntrySize = 48;
   std::string text = R"({"handTypes":[)";
   text.reserve(text.size() + kEntrySize * hands.handTypes.size() + 2);
   const char* separator = "";
   for (const auto& [seatId, handType] : hands.handTypes) {
-    fmt::format_to(std::back_inserter(text), FMT_COMPILE(R"({}{{"seatId":{},"handType":{}}})"), separator, seatId,
-                   handType);
-    separator = ",";
+    AppendNumber((text += std::exchange(separator, ",")) += R"({"seatId":)", seatId);
+    AppendNumber(text += R"(,"handType":)", handType);
+    text += '}';
   }
   return text += "]}";
 }
@@ -107,11 +132,14 @@ std::optional<BestPossibleHands> ReadBestHands(std::string_view text) {
 
 // Unlike the other texts, this one has a space after each colon.
 std::string WriteFinalStacks(std::span<const FinalStack> stacks) {
+  constexpr std::size_t kEntrySize = 48;
   std::string text = R"({"Data": [)";
+  text.reserve(text.size() + kEntrySize * stacks.size() + 2);
   const char* separator = "";
   for (const auto& [seatId, handAmount] : stacks) {
-    text += fmt::format(FMT_COMPILE(R"({}{{"seatId": {},"handAmount": {}}})"), separator, seatId, handAmount);
-    separator = ",";
+    AppendNumber((text += std::exchange(separator, ",")) += R"({"seatId": )", seatId);
+    AppendNumber(text += R"(,"handAmount": )", handAmount);
+    text += '}';
   }
   return text += "]}";
 }

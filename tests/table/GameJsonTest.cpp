@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include "foundation/JSONHelper.h"
+
 namespace Poker::Core {
 namespace {
 
@@ -31,6 +33,35 @@ TEST(GameJsonTest, EveryTextSurvivesARoundTrip) {
   const char* seats = R"([{"seatId":1,"amount":500,"isAI":false,"pName":"Zoë \"Z\"","ugsID":"abc","guestAvatarId":4,)"
                       R"("isActive":true,"fakePlayer":false}])";
   EXPECT_EQ(WriteSeatList(ReadSeatList(seats).value()), seats);
+}
+
+// The pots and the best hands are written without a JSON tree; the text must stay the one the tree gives.
+TEST(GameJsonTest, TextsWrittenDirectlyAreTheJsonTreesText) {
+  std::mt19937 rng(5);
+  const auto draw = [&rng](int low, int high) { return std::uniform_int_distribution(low, high)(rng); };
+  for (int round = 0; round < 2000; ++round) {
+    PotsHolder holder;
+    Json pots = Json::array();
+    for (int count = draw(0, 5); count > 0; --count) {
+      Pot pot{.id = draw(-3, 12), .amount = draw(-1000, 2'000'000'000)};
+      for (int seats = draw(0, 9); seats > 0; --seats) pot.eligibilePlayerIds.push_back(draw(-1, 9));
+      Json tree = Json::object();
+      tree["id"] = pot.id;
+      tree["eligibilePlayerIds"] = pot.eligibilePlayerIds;
+      tree["amount"] = pot.amount;
+      pots.push_back(tree);
+      holder.pots.push_back(std::move(pot));
+    }
+    EXPECT_EQ(WritePots(holder), JSONHelper::Write(Json{{"pots", pots}}));
+
+    BestPossibleHands hands;
+    Json handTypes = Json::array();
+    for (int count = draw(0, 9); count > 0; --count) {
+      const HandData& hand = hands.handTypes.emplace_back(HandData{draw(-1, 9), draw(-1, 7462)});
+      handTypes.push_back(Json{{"seatId", hand.seatId}, {"handType", hand.handType}});
+    }
+    EXPECT_EQ(WriteBestHands(hands), JSONHelper::Write(Json{{"handTypes", handTypes}}));
+  }
 }
 
 TEST(GameJsonTest, ANameThatIsNotUtf8StillTravels) {

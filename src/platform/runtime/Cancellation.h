@@ -17,7 +17,9 @@ class CancellationToken {
   explicit CancellationToken(std::stop_token token) : _token(std::move(token)) {}
 
   bool isCancelled() const { return _token.stop_requested(); }
-  const std::stop_token& stopToken() const { return _token; }
+  const std::stop_token& stopToken() const& { return _token; }
+  // Spares a copy of the shared state, which counts its owners atomically.
+  std::stop_token stopToken() && { return std::move(_token); }
 
   // Wraps a callback so that it does nothing once this token is cancelled.
   template <class Callback>

@@ -78,8 +78,8 @@ class Event {
   }
 
   void Raise(Args... args) const {
+    if (!_slots) return;
     const auto slots = _slots;
-    if (!slots) return;
     for (const auto& entry : *slots) {
       if (const auto slot = entry.lock(); slot && slot->attached) slot->handler(args...);
     }

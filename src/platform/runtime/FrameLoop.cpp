@@ -38,7 +38,7 @@ Duration FrameLoop::NextFrameLength(Duration longest) {
   // Keeps time moving when something waits for one frame after another.
   constexpr Duration kZeroWaitFrame = 1ms;
 
-  const Duration untilTimer = Timer::TimeUntilNext().value_or(longest);
+  const Duration untilTimer = Timer::TimeUntilNextOr(longest);
   return std::min(longest, untilTimer > Duration::zero() ? untilTimer : kZeroWaitFrame);
 }
 

@@ -49,12 +49,14 @@ void Scene::BeginFrame() {
     _loadedIndex = *index;
     _definitions[static_cast<std::size_t>(*index)].build(*this);
   }
+  if (IsEmpty()) return;
   _root.ForEachComponent([](Component& component) {
     if (component._running && !std::exchange(component._started, true)) Failure::Contain([&] { component.Start(); });
   });
 }
 
 void Scene::ForEachRunning(void (*visit)(Component&)) {
+  if (IsEmpty()) return;
   _root.ForEachComponent([visit](Component& component) {
     if (component._running && component._started) Failure::Contain([&] { visit(component); });
   });

@@ -53,7 +53,11 @@ class Scene {
   // For pausing and quitting: what a component does then is still seen, and saved, by those it stands on.
   void ForEachNewestFirst(void (*visit)(Component&));
   void DestroyObjects(bool includingKept);
-  void ReleaseDestroyed() { _root.ReleaseDestroyed(); }
+  void ReleaseDestroyed() {
+    if (!IsEmpty()) _root.ReleaseDestroyed();
+  }
+  // A table server or a benchmark runs frames with no scene at all, so those frames skip the walk.
+  bool IsEmpty() const { return _root._components.empty() && _root._children.empty(); }
 
   SceneObject _root;
   std::vector<Definition> _definitions;

@@ -11,7 +11,8 @@ bool Wait::Begin(std::coroutine_handle<> coroutine, const CancellationToken& own
     Abandon();
     return false;
   }
-  if (_token.stopToken().stop_possible()) _onTokenCancelled.emplace(_token.stopToken(), OnCancel{this});
+  // The token is only needed for this wait, so the callback takes it over.
+  if (_token.stopToken().stop_possible()) _onTokenCancelled.emplace(std::move(_token).stopToken(), OnCancel{this});
   if (owner.stopToken().stop_possible()) _onOwnerGone.emplace(owner.stopToken(), OnCancel{this});
   return true;
 }

@@ -16,6 +16,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "platform/runtime/BlockPool.h"
 #include "platform/runtime/Cancellation.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Timer.h"
@@ -88,12 +89,15 @@ struct PromiseBase {
     if (outcome) outcome->Settle(Outcome::Status::Abandoned);
   }
 
+  static void* operator new(std::size_t size) { return AllocateBlock(size); }
+  static void operator delete(void* frame, std::size_t size) noexcept { FreeBlock(frame, size); }
+
   Async<T> get_return_object() { return Async<T>(outcome); }
   std::suspend_never initial_suspend() const noexcept { return {}; }
   Finish final_suspend() const noexcept { return {}; }
   void unhandled_exception() { outcome->failure = std::current_exception(); }
 
-  std::shared_ptr<OutcomeOf<T>> outcome = std::make_shared<OutcomeOf<T>>();
+  std::shared_ptr<OutcomeOf<T>> outcome = std::allocate_shared<OutcomeOf<T>>(BlockAllocator<OutcomeOf<T>>());
   CancellationToken owner;
 };
 
@@ -210,7 +214,8 @@ class Completion {
   }
 
  private:
-  std::shared_ptr<Detail::PromiseBase<T>> _shared = std::make_shared<Detail::PromiseBase<T>>();
+  std::shared_ptr<Detail::PromiseBase<T>> _shared =
+      std::allocate_shared<Detail::PromiseBase<T>>(Detail::BlockAllocator<Detail::PromiseBase<T>>());
 };
 
 // `co_await Delay(500ms, source)` resumes in the first later frame in which that time has passed.

@@ -3,19 +3,23 @@
 #include <algorithm>
 #include <array>
 #include <utility>
-#include <vector>
 
 #include "platform/runtime/Failure.h"
 
 namespace Poker {
 namespace {
 
-// The running timers of one time base, the next one to fire last. There are seldom more than a few dozen.
-std::vector<Timer*>& Queue(TimeBase base) {
-  // Never destroyed: timers held by other statics stop themselves at exit.
-  static auto* const queues = new std::array<std::vector<Timer*>, 2>;
-  return (*queues)[static_cast<std::size_t>(base)];
-}
+// The running timers of one time base, linked through the timers themselves so that starting and stopping one
+// allocates nothing. There are seldom more than a few dozen, and a new one mostly goes last.
+struct Queue {
+  Timer* first = nullptr;
+  Timer* last = nullptr;
+};
+
+// Plain pointers, so that timers held by other statics can still stop themselves at exit.
+constinit std::array<Queue, 2> queues{};
+
+Queue& QueueOf(TimeBase base) { return queues[static_cast<std::size_t>(base)]; }
 
 }  // namespace
 
@@ -26,26 +30,52 @@ void Timer::Start(Seconds delay, std::function<void()> callback, TimeBase base) 
   _base = base;
   _due = Clock::Now(base) + std::max(ToDuration(delay), Duration::zero());
   _startFrame = Clock::frameCount();
+  Enqueue();
+}
 
-  auto& queue = Queue(base);
-  queue.insert(std::ranges::lower_bound(queue, _due, std::greater{}, &Timer::_due), this);
+// After every timer due no later, so that timers due together fire in the order they were started.
+void Timer::Enqueue() {
+  Queue& queue = QueueOf(_base);
+  Timer* earlier = queue.last;
+  while (earlier != nullptr && earlier->_due > _due) earlier = earlier->_earlier;
+  _earlier = earlier;
+  _later = earlier != nullptr ? std::exchange(earlier->_later, this) : std::exchange(queue.first, this);
+  (_later != nullptr ? _later->_earlier : queue.last) = this;
+}
+
+void Timer::Unlink() {
+  Queue& queue = QueueOf(_base);
+  (_earlier != nullptr ? _earlier->_later : queue.first) = _later;
+  (_later != nullptr ? _later->_earlier : queue.last) = _earlier;
+  _earlier = _later = nullptr;
 }
 
 void Timer::Stop() {
   if (!isRunning()) return;
-  std::erase(Queue(_base), this);
+  Unlink();
   // What the callback holds may own this timer, so it goes only once the timer has stopped.
   const auto stopped = std::exchange(_callback, nullptr);
 }
 
 std::optional<Duration> Timer::TimeUntilNext() {
-  std::optional<Duration> next;
-  if (const auto& queue = Queue(TimeBase::Unscaled); !queue.empty()) {
-    next = queue.back()->_due - Clock::Now(TimeBase::Unscaled);
+  constexpr Duration kNone = Duration::max();
+  const Duration next = TimeUntilNextOr(kNone);
+  return next == kNone ? std::nullopt : std::optional(next);
+}
+
+Duration Timer::TimeUntilNextOr(Duration none) {
+  Duration next = none;
+  bool found = false;
+  if (const Timer* const timer = QueueOf(TimeBase::Unscaled).first) {
+    next = timer->_due - Clock::Now(TimeBase::Unscaled);
+    found = true;
   }
-  if (const auto& queue = Queue(TimeBase::Scaled); !queue.empty() && Clock::timeScale() > 0) {
-    const auto left = std::chrono::ceil<Duration>((queue.back()->_due - Clock::Now()) / Clock::timeScale());
-    next = std::min(next.value_or(left), left);
+  if (const Timer* const timer = QueueOf(TimeBase::Scaled).first; timer != nullptr && Clock::timeScale() > 0) {
+    const Duration scaledLeft = timer->_due - Clock::Now();
+    // Dividing by one changes nothing, and this is asked before every frame.
+    const auto left =
+        Clock::timeScale() == 1.0 ? scaledLeft : std::chrono::ceil<Duration>(scaledLeft / Clock::timeScale());
+    next = found ? std::min(next, left) : left;
   }
   return next;
 }
@@ -56,12 +86,11 @@ void Timer::FireDue() {
 }
 
 void Timer::FireDue(TimeBase base) {
-  auto& queue = Queue(base);
-  while (!queue.empty()) {
+  const Queue& queue = QueueOf(base);
+  while (Timer* const timer = queue.first) {
     // A timer started in this frame is due now at the earliest, so it stands behind every older one that is due.
-    Timer* const timer = queue.back();
     if (timer->_due > Clock::Now(base) || timer->_startFrame == Clock::frameCount()) return;
-    queue.pop_back();
+    timer->Unlink();
     Failure::Contain(std::exchange(timer->_callback, nullptr));
   }
 }

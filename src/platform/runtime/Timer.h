@@ -30,8 +30,15 @@ class Timer {
   friend class FrameLoop;
   static void FireDue();
   static void FireDue(TimeBase base);
+  // The same as TimeUntilNext, with `none` for nothing: returned in a register, where an optional went through memory.
+  static Duration TimeUntilNextOr(Duration none);
+  void Enqueue();
+  void Unlink();
 
   std::function<void()> _callback;
+  // Neighbours in the queue of its time base, which runs from the next to fire to the last.
+  Timer* _earlier = nullptr;
+  Timer* _later = nullptr;
   TimeBase _base = TimeBase::Scaled;
   Duration _due{};
   std::uint64_t _startFrame = 0;

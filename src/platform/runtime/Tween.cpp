@@ -69,6 +69,7 @@ bool Tween::isPlaying() const {
 }
 
 void Tween::UpdateAll() {
+  if (State::all.empty()) return;
   // By index, because a callback may start further tweens.
   for (std::size_t i = 0; i < State::all.size(); ++i) {  // NOLINT(modernize-loop-convert)
     State& state = *State::all[i];
