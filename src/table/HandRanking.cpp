@@ -131,6 +131,10 @@ std::vector<Card> ChooseCards(Cards cards, int code) {
   }
 }
 
+// The chosen cards are laid out from cards or from valid identifiers alike.
+const Card& AsCard(const Card& card) { return card; }
+const Card& AsCard(int cardId) { return CardTable::kAllCards[static_cast<std::size_t>(cardId)]; }
+
 bool Test(Cards cards, HandCode code, std::vector<Card>* chosen) {
   if (!Contains(RankSets(cards), code)) return false;
   if (chosen != nullptr) *chosen = ChooseCards(cards, code);
@@ -181,8 +185,9 @@ class Layout {
     _size += added;
   }
 
-  // Of up to HandCards::kCapacity cards.
-  void Fill(Cards cards, int onlySuit, HandCards& chosen) const {
+  // Of up to HandCards::kCapacity cards, or valid identifiers.
+  template <typename CardOrId>
+  void Fill(std::span<const CardOrId> cards, int onlySuit, HandCards& chosen) const {
     // Each card finds its place from the count of its rank before it, so that no card waits for the one before it to
     // be placed. The tests are combined bit by bit, and the place by arithmetic, as a branch on them would be
     // mispredicted for about every third card. The cards that do not play go to the last place, past the hand: a hand
@@ -191,7 +196,8 @@ class Layout {
     chosen.resize(HandCards::kCapacity);
     const bool anySuit = onlySuit == RankSets::kNoSuit;
     RankNibbles before = 0;
-    for (const Card& card : cards) {
+    for (const CardOrId& each : cards) {
+      const Card& card = AsCard(each);
       const int shift = kNibbleBits * card.rank;
       const bool counts = anySuit | (card.suit == onlySuit);
       const auto earlier = static_cast<unsigned>(before >> shift & 0xF);
@@ -214,17 +220,19 @@ constexpr std::array<int, kHighCard + 1> kMajorCards{1, 1, kSuitCount, 3, 0, 1, 
 constexpr std::array<int, kHighCard + 1> kKickerCards{1, 1, 1, 2, 1, 1, 1, 1, 1, 1};
 
 // The suit that five or more of `cards` share, of a hand that has one.
-int FlushSuitOf(Cards cards) {
+template <typename CardOrId>
+int FlushSuitOf(std::span<const CardOrId> cards) {
   std::array<int, kSuitCount> counts{};
-  for (const Card& card : cards) ++counts[card.suit & (kSuitCount - 1)];
+  for (const CardOrId& card : cards) ++counts[AsCard(card).suit & (kSuitCount - 1)];
   return static_cast<int>(std::ranges::find_if(counts, [](int count) { return count >= 5; }) - counts.begin());
 }
 
-void ChooseCards(Cards cards, Strength strength, HandCards& chosen) {
+template <typename CardOrId>
+void ChooseCards(std::span<const CardOrId> cards, Strength strength, HandCards& chosen) {
   const int code = CodeOfStrength(strength);
   RankSet major = MajorRanksOf(strength);
   RankSet present = 0;
-  for (const Card& card : cards) present |= RankBit(card.rank);
+  for (const CardOrId& card : cards) present |= RankBit(AsCard(card).rank);
   RankSet kickers = code == kHighCard ? present : KickersOf(strength);
   bool ascending = false;
   // A run is kept as its top rank. It is laid out from the top down, but a Royal Flush from the Ten up, and the
@@ -242,7 +250,8 @@ void ChooseCards(Cards cards, Strength strength, HandCards& chosen) {
   layout.Fill(cards, isSuited ? FlushSuitOf(cards) : RankSets::kNoSuit, chosen);
 }
 
-Hand HandOf(Cards cards, Strength strength) {
+template <typename CardOrId>
+Hand HandOf(std::span<const CardOrId> cards, Strength strength) {
   // Set one by one: a braced initialiser would clear the whole hand first.
   Hand hand;
   hand.setType = CodeOfStrength(strength);
@@ -313,7 +322,7 @@ OmahaBest FindOmahaBest(Cards hole, Cards board) {
 }  // namespace
 
 Hand CalculateHand(Cards cards) {
-  return HandOf(cards, cards.size() == 7 ? SevenCardStrength(cards.first<7>()) : StrengthOf(RankSets(cards)));
+  return HandOf<Card>(cards, cards.size() == 7 ? SevenCardStrength(cards.first<7>()) : StrengthOf(RankSets(cards)));
 }
 
 HandCards CardsOf(std::span<const int> cardIds, std::span<const int> moreIds) {
@@ -332,6 +341,10 @@ HandCards CardsOf(std::span<const int> cardIds, std::span<const int> moreIds) {
 }
 
 Hand CalculateHand(std::span<const int> holeCardIds, std::span<const int> boardIds) {
+  if (std::array<int, 7> ids; AreSevenCards(holeCardIds, boardIds, ids)) {
+    const std::span<const int, 7> seven(ids);
+    return HandOf<int>(seven, SevenCardStrength(seven));
+  }
   return CalculateHand(CardsOf(holeCardIds, boardIds));
 }
 
@@ -392,7 +405,7 @@ Hand GetBestPossibleHand(Cards holeCards, Cards board) {
   const Cards cards = std::span(best.cards).first(best.size);
   // A pair alone was compared by its code only.
   if (cards.size() < kHandSize) return CalculateHand(cards);
-  return HandOf(cards, best.strength);
+  return HandOf<Card>(cards, best.strength);
 }
 
 int GetBestPossibleHandSoFar(Cards holeCards, Cards openCards) {

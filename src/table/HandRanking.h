@@ -2,8 +2,11 @@
 // make a flush.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <concepts>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "table/GameRecords.h"
@@ -27,7 +30,17 @@ void CalculateSequence(std::span<const Card> cards, std::invocable<Hand> auto re
 HandCards CardsOf(std::span<const int> cardIds, std::span<const int> moreIds = {});
 
 // The code, and the hand, of hole cards and a board given by identifier, as the table ranks a seat.
+// Whether the identifiers are seven cards of the deck, as a Hold'em seat holds at the showdown; if so, they are put in
+// `ids` in their order, to be ranked with no list of cards made first.
+inline bool AreSevenCards(std::span<const int> holeCardIds, std::span<const int> boardIds, std::array<int, 7>& ids) {
+  if (holeCardIds.size() + boardIds.size() != ids.size()) return false;
+  std::ranges::copy(boardIds, std::ranges::copy(holeCardIds, ids.begin()).out);
+  return std::ranges::all_of(ids, [](int id) { return static_cast<unsigned>(id) < kDeckSize; });
+}
+
 inline int CalculateSequence(std::span<const int> holeCardIds, std::span<const int> boardIds) {
+  if (std::array<int, 7> ids; AreSevenCards(holeCardIds, boardIds, ids))
+    return SevenCardCode(std::span(std::as_const(ids)));
   return CalculateSequence(CardsOf(holeCardIds, boardIds));
 }
 Hand CalculateHand(std::span<const int> holeCardIds, std::span<const int> boardIds);

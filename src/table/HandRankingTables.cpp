@@ -123,4 +123,13 @@ RankSet RanksOfSuit(std::span<const Card> cards, int suit) {
   return ranks;
 }
 
+RankSet RanksOfSuit(std::span<const int> cardIds, int suit) {
+  RankSet ranks = 0;
+  for (const int id : cardIds) {
+    const Card& card = CardTable::kAllCards[static_cast<std::size_t>(id)];
+    ranks |= card.suit == suit ? RankBit(card.rank) : 0;
+  }
+  return ranks;
+}
+
 }  // namespace Poker::Core

@@ -35,9 +35,39 @@ inline constexpr auto kOfCard = [] {
 }();
 
 constexpr Sum Of(const Card& card) { return kOfCard[static_cast<unsigned>(card.id) & 63]; }
+constexpr Sum Of(int cardId) { return kOfCard[static_cast<unsigned>(cardId) & 63]; }
 
 // The suit of five or more cards in a sum that has one.
 constexpr int FlushSuit(Sum sum) { return (std::countr_zero(sum & kFiveOfASuit) - kSuitShift) >> 2; }
+
+// The lowest bit of the field of each rank.
+inline constexpr Sum kLowBits = [] {
+  Sum bits = 0;
+  for (int rank = 0; rank < kRankCount; ++rank) bits |= Sum{1} << kRankFieldBits * rank;
+  return bits;
+}();
+
+// The code of seven cards with no five of a suit, from their rank counts alone. A count is at most four, so its three
+// bits tell at once whether a rank holds one or more cards, two or more, three or more, or four; no table is read.
+constexpr int CodeOfRankCounts(Sum sum) {
+  const Sum counts = sum & kRanks;
+  const Sum low = counts & kLowBits;
+  const Sum middle = counts >> 1 & kLowBits;
+  const Sum four = counts >> 2 & kLowBits;
+  const Sum present = low | middle | four;
+  const Sum pairs = middle | four;
+  const Sum threes = (low & middle) | four;
+  // As StraightTops does it, with three bits to a rank.
+  const Sum ladder = present << kRankFieldBits | present >> kRankFieldBits * Card::kAce;
+  const bool isRun = (ladder & ladder << kRankFieldBits & ladder << 2 * kRankFieldBits & ladder << 3 * kRankFieldBits &
+                      ladder << 4 * kRankFieldBits) != 0;
+  const bool severalPairs = (pairs & (pairs - 1)) != 0;
+  int code = kHighCard - static_cast<int>(pairs != 0) - static_cast<int>(severalPairs);
+  code = threes != 0 ? kThreeOfAKind : code;
+  code = isRun ? kStraight : code;
+  code = threes != 0 && severalPairs ? kFullHouse : code;
+  return four != 0 ? kFourOfAKind : code;
+}
 }  // namespace CardSums
 
 class StrengthTables {
@@ -90,24 +120,39 @@ class StrengthTables {
   std::array<std::uint16_t, kHighCard + 1> _classCounts{};
 };
 
-// Out of line, as it is seldom asked.
+// Out of line, as it is seldom asked. Identifiers are 0..51.
 RankSet RanksOfSuit(std::span<const Card> cards, int suit);
+RankSet RanksOfSuit(std::span<const int> cardIds, int suit);
 
-// The place of the strength of seven cards, as StrengthOf gives it.
-inline std::uint16_t SevenCardPlace(std::span<const Card, 7> cards) {
+// Seven cards, or seven valid identifiers, as one sum.
+template <typename CardOrId>
+CardSums::Sum SevenCardSum(std::span<const CardOrId, 7> cards) {
+  using CardSums::Of;
+  return CardSums::kSumStart + ((Of(cards[0]) + Of(cards[1])) + (Of(cards[2]) + Of(cards[3]))) +
+         (Of(cards[4]) + Of(cards[5]) + Of(cards[6]));
+}
+
+// The strength of seven cards, as StrengthOf gives it.
+template <typename CardOrId>
+Strength SevenCardStrength(std::span<const CardOrId, 7> cards) {
   using namespace CardSums;
-  const Sum sum = kSumStart + ((Of(cards[0]) + Of(cards[1])) + (Of(cards[2]) + Of(cards[3]))) +
-                  (Of(cards[4]) + Of(cards[5]) + Of(cards[6]));
+  const Sum sum = SevenCardSum(cards);
   const StrengthTables& tables = StrengthTables::Get();
   // Seven cards with five of a suit leave too few for four of a kind or a full house: the suit alone decides.
   if ((sum & kFiveOfASuit) != 0) [[unlikely]]
-    return tables.PlaceOfSuited(RanksOfSuit(cards, FlushSuit(sum)));
-  return tables.PlaceOfRanks(sum);
+    return tables.OfSuited(RanksOfSuit(std::span<const CardOrId>(cards), FlushSuit(sum)));
+  return tables.OfRanks(sum);
 }
 
-inline Strength SevenCardStrength(std::span<const Card, 7> cards) {
-  return StrengthTables::Get().At(SevenCardPlace(cards));
+template <typename CardOrId>
+int SevenCardCode(std::span<const CardOrId, 7> cards) {
+  using namespace CardSums;
+  const Sum sum = SevenCardSum(cards);
+  if ((sum & kFiveOfASuit) != 0) [[unlikely]] {
+    const StrengthTables& tables = StrengthTables::Get();
+    return StrengthTables::CodeAt(tables.PlaceOfSuited(RanksOfSuit(std::span<const CardOrId>(cards), FlushSuit(sum))));
+  }
+  return CodeOfRankCounts(sum);
 }
-inline int SevenCardCode(std::span<const Card, 7> cards) { return StrengthTables::CodeAt(SevenCardPlace(cards)); }
 
 }  // namespace Poker::Core

@@ -88,6 +88,17 @@ void ExpectPlainHand(std::span<const Card> cards) {
   ASSERT_EQ(hand.setType, expected.setType) << Describe(cards);
   ASSERT_EQ(hand.cards, expected.cards) << Describe(cards);
   ASSERT_EQ(hand.aceIsLow, expected.aceIsLow) << Describe(cards);
+  if (cards.size() != 7) return;
+  // A seat's seven cards given by identifier take their own way to the same hand.
+  std::array<int, 7> ids;
+  std::ranges::transform(cards, ids.begin(), &Card::id);
+  const std::span<const int> hole = std::span(ids).first(2);
+  const std::span<const int> board = std::span(ids).last(kBoardSize);
+  const Hand fromIds = CalculateHand(hole, board);
+  ASSERT_EQ(CalculateSequence(hole, board), expected.setType) << Describe(cards);
+  ASSERT_EQ(fromIds.setType, expected.setType) << Describe(cards);
+  ASSERT_EQ(fromIds.cards, expected.cards) << Describe(cards);
+  ASSERT_EQ(fromIds.aceIsLow, expected.aceIsLow) << Describe(cards);
 }
 
 // Unoptimised builds check a share of the hands, so that the suite stays quick there.
