@@ -7,9 +7,6 @@
 namespace Poker::Core {
 namespace {
 
-// Slots for the places of the strengths, twice as many as there are strengths.
-constexpr std::size_t kPlaceSlots = 16'384;
-
 struct Entry {
   CardSums::Sum ranks;
   Strength strength;
@@ -49,7 +46,7 @@ class RankMultisets {
 StrengthTables::StrengthTables() {
   // The rank sums in order of bucket, and the buckets by size, the fullest first: each bucket is given the first shift
   // that moves all its sums to free slots, and the large ones are placed while there is most room. A slot that holds
-  // place 0 is free. The lists are kept short, as each page they touch costs.
+  // strength 0 is free. The lists are kept short, as each page they touch costs.
   const std::vector<Entry> entries = RankMultisets().entries;
   std::vector<std::uint16_t> firsts(_shifts.size() + 1);
   for (const Entry& entry : entries) ++firsts[Bucket(entry.ranks) + 1];
@@ -75,7 +72,6 @@ StrengthTables::StrengthTables() {
       inOrder[next[Bucket(entries[at].ranks)]++] = static_cast<std::uint16_t>(at);
   }
 
-  std::vector<std::uint16_t> places(kPlaceSlots);
   std::array<std::size_t, 64> slots{};
   for (const std::uint16_t at : buckets) {
     const std::span bucket(inOrder.data() + firsts[at], firsts[at + 1] - firsts[at]);
@@ -92,28 +88,12 @@ StrengthTables::StrengthTables() {
       }
       if (placed < bucket.size()) continue;
       _shifts[at] = static_cast<std::uint16_t>(shift);
-      for (std::size_t i = 0; i < bucket.size(); ++i) _slots[slots[i]] = Place(entries[bucket[i]].strength, places);
+      for (std::size_t i = 0; i < bucket.size(); ++i) _slots[slots[i]] = entries[bucket[i]].strength;
       break;
     }
   }
   for (RankSet ranks = 0; ranks < _suited.size(); ++ranks) {
-    if (std::popcount(ranks) >= 5) _suited[ranks] = Place(StrengthOf(CardSet{ranks}), places);
-  }
-}
-
-std::uint16_t StrengthTables::Place(Strength strength, std::vector<std::uint16_t>& places) {
-  // Open addressing on the strength: a slot holds the place of the strength that took it.
-  for (auto slot = static_cast<std::size_t>(strength * kSlotFactor >> 32);; ++slot) {
-    std::uint16_t& place = places[slot & (kPlaceSlots - 1)];
-    if (place == 0) {
-      const auto handClass = static_cast<std::uint16_t>(strength >> StrengthLayout::kClassShift);
-      std::uint16_t& count = _classCounts.at(handClass);
-      if (++count == 1U << kClassPlaceBits)
-        throw std::logic_error("more strengths in a class than hands of five cards");
-      place = static_cast<std::uint16_t>(handClass << kClassPlaceBits | count);
-      _strengths[place] = strength;
-    }
-    if (_strengths[place] == strength) return place;
+    if (std::popcount(ranks) >= 5) _suited[ranks] = StrengthOf(CardSet{ranks});
   }
 }
 

@@ -78,20 +78,13 @@ class StrengthTables {
     return tables;
   }
 
-  // The place of the strength of five or seven cards with no five of one suit, from the rank counts of their sum.
-  std::uint16_t PlaceOfRanks(CardSums::Sum sum) const {
+  // The strength of five or seven cards with no five of one suit, from the rank counts of their sum.
+  Strength OfRanks(CardSums::Sum sum) const {
     const CardSums::Sum ranks = sum & CardSums::kRanks;
     return _slots[Slot(ranks, _shifts[Bucket(ranks)])];
   }
-  // The place of the strength of the best flush, or run of one suit, in the ranks of that suit.
-  std::uint16_t PlaceOfSuited(RankSet suited) const { return _suited[suited & (_suited.size() - 1)]; }
-
-  Strength At(std::uint16_t place) const { return _strengths[place]; }
-  // The hand code of a place, without the strength.
-  static constexpr int CodeAt(std::uint16_t place) { return kHighCard - (place >> kClassPlaceBits); }
-
-  Strength OfRanks(CardSums::Sum sum) const { return At(PlaceOfRanks(sum)); }
-  Strength OfSuited(RankSet suited) const { return At(PlaceOfSuited(suited)); }
+  // The strength of the best flush, or run of one suit, in the ranks of that suit.
+  Strength OfSuited(RankSet suited) const { return _suited[suited & (_suited.size() - 1)]; }
 
  private:
   static constexpr int kBucketBits = 15;
@@ -104,20 +97,13 @@ class StrengthTables {
     return ((ranks + shift) * kSlotFactor) >> (64 - kSlotBits);
   }
 
-  // A place is the hand class in its top four bits and a number within the class below, from 1: no class has as many
-  // as 4095 hands of five cards that do not tie. Place 0 holds no hand.
-  static constexpr int kClassPlaceBits = 12;
-
   StrengthTables();
-  // The place of a strength, which it is given at its first use.
-  std::uint16_t Place(Strength strength, std::vector<std::uint16_t>& places);
 
-  // The tables hold places, not the strengths themselves, which keeps them small enough to stay in the cache.
+  // The slots hold the strengths themselves, so that a look-up waits on two reads, not three. No hand has strength
+  // 0, which marks a free slot.
   std::array<std::uint16_t, std::size_t{1} << kBucketBits> _shifts{};
-  std::array<std::uint16_t, std::size_t{1} << kSlotBits> _slots{};
-  std::array<std::uint16_t, std::size_t{1} << kRankCount> _suited{};
-  std::array<Strength, std::size_t{kHighCard + 1} << kClassPlaceBits> _strengths{};
-  std::array<std::uint16_t, kHighCard + 1> _classCounts{};
+  std::array<Strength, std::size_t{1} << kSlotBits> _slots{};
+  std::array<Strength, std::size_t{1} << kRankCount> _suited{};
 };
 
 // Out of line, as it is seldom asked. Identifiers are 0..51.
@@ -148,10 +134,9 @@ template <typename CardOrId>
 int SevenCardCode(std::span<const CardOrId, 7> cards) {
   using namespace CardSums;
   const Sum sum = SevenCardSum(cards);
-  if ((sum & kFiveOfASuit) != 0) [[unlikely]] {
-    const StrengthTables& tables = StrengthTables::Get();
-    return StrengthTables::CodeAt(tables.PlaceOfSuited(RanksOfSuit(std::span<const CardOrId>(cards), FlushSuit(sum))));
-  }
+  if ((sum & kFiveOfASuit) != 0) [[unlikely]]
+    return CodeOfStrength(
+        StrengthTables::Get().OfSuited(RanksOfSuit(std::span<const CardOrId>(cards), FlushSuit(sum))));
   return CodeOfRankCounts(sum);
 }
 
