@@ -40,15 +40,12 @@ class Wait {
   void Abandon() { _coroutine.destroy(); }
 
  private:
-  struct OnCancel {
-    Wait* wait;
-    void operator()() const { wait->Abandon(); }
-  };
+  static void OnCancel(void* wait) { static_cast<Wait*>(wait)->Abandon(); }
 
   CancellationToken _token;
   std::coroutine_handle<> _coroutine;
-  std::optional<std::stop_callback<OnCancel>> _onTokenCancelled;
-  std::optional<std::stop_callback<OnCancel>> _onOwnerGone;
+  CancellationCallback _onTokenCancelled;
+  CancellationCallback _onOwnerGone;
 };
 
 // What the producer of a result shares with the one coroutine that may await it.
