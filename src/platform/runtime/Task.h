@@ -226,14 +226,15 @@ class [[nodiscard]] Delay {
   template <class Promise>
   void await_suspend(std::coroutine_handle<Promise> coroutine) {
     if (_wait.Begin(coroutine, coroutine.promise().owner)) {
-      _timer.Start(
-          _delay, [this] { _wait.Resume(); }, _base);
+      _timer.Start(_delay, &OnDue, this, _base);
     }
   }
 
   void await_resume() const {}
 
  private:
+  static void OnDue(void* delay) { static_cast<Delay*>(delay)->_wait.Resume(); }
+
   Seconds _delay;
   TimeBase _base;
   Detail::Wait _wait;
