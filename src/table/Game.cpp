@@ -35,14 +35,6 @@ void Game::TriggerEvent(const GameEventRow& row) {
   if (*callbacks) CallListener([&] { (*callbacks)(row); });
 }
 
-// Every call out of the table goes through here. If the listener ends the hand, the step in progress unwinds without
-// touching the table again: a Task ends quietly, and a public function that is not one catches the cancellation.
-void Game::CallListener(const std::function<void()>& listener) {
-  const CancellationToken step = _cancellationTokenSource;
-  listener();
-  if (step.isCancelled()) throw OperationCancelled{};
-}
-
 // Listeners can seat late joiners, which moves the seats in memory. So loops that report events go by number, and no
 // reference to a seat is used after an event.
 int Game::SeatCount() const { return std::min(_numberOfPlayers, GetPlayerCount()); }

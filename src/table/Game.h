@@ -146,7 +146,15 @@ class Game {
  private:
   // Game.cpp
   void TriggerEvent(const GameEventRow& row);
-  void CallListener(const std::function<void()>& listener);
+  // Every call out of the table goes through here. If the listener ends the hand, the step in progress unwinds
+  // without touching the table again: a Task ends quietly, and a public function that is not one catches the
+  // cancellation. The token is held, because the listener may destroy the table.
+  template <class Listener>
+  void CallListener(const Listener& listener) {
+    const CancellationToken step = _cancellationTokenSource;
+    listener();
+    if (step.isCancelled()) throw OperationCancelled{};
+  }
   Player& Seat(int seatId) { return _players[static_cast<std::size_t>(seatId)]; }
   int SeatCount() const;
   int CountSeats(bool (Player::*test)() const) const;

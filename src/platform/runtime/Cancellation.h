@@ -1,7 +1,6 @@
 // Ties waits, tweens and callbacks to an owner, so that nothing runs on behalf of something that is gone.
 #pragma once
 
-#include <stop_token>
 #include <utility>
 
 namespace Poker {
@@ -10,16 +9,73 @@ namespace Poker {
 // reported as a failure when nobody catches it.
 struct OperationCancelled {};
 
+namespace Detail {
+
+// What a source shares with its tokens. Cancellation belongs to the frame loop's one thread, so the count and the
+// list are plain: the standard stop state paid for atomics and a lock on every wait.
+struct CancelState {
+  struct Link {
+    Link* next = nullptr;
+    Link* previous = nullptr;
+    void (*run)(void*) = nullptr;
+    void* context = nullptr;
+  };
+
+  static CancelState* Share(CancelState* state) {
+    if (state != nullptr) ++state->owners;
+    return state;
+  }
+  static void Release(CancelState* state) {
+    if (state != nullptr && --state->owners == 0) delete state;
+  }
+
+  // The latest callback runs first. Each leaves the list before it runs, so it may destroy itself or others.
+  void Stop() {
+    if (stopped) return;
+    stopped = true;
+    while (Link* const link = first) {
+      first = link->next;
+      if (first != nullptr) first->previous = nullptr;
+      link->next = link->previous = link;  // Marks it as out of the list.
+      link->run(link->context);
+    }
+  }
+
+  void Add(Link& link) {
+    link.previous = nullptr;
+    link.next = first;
+    if (first != nullptr) first->previous = &link;
+    first = &link;
+  }
+
+  void Remove(Link& link) {
+    if (link.next == &link) return;  // Already taken out to run.
+    (link.previous != nullptr ? link.previous->next : first) = link.next;
+    if (link.next != nullptr) link.next->previous = link.previous;
+  }
+
+  int owners = 1;
+  bool stopped = false;
+  Link* first = nullptr;
+};
+
+}  // namespace Detail
+
 // A view of a cancellation source, which may outlive it. The empty token is never cancelled.
 class CancellationToken {
  public:
   CancellationToken() = default;
-  explicit CancellationToken(std::stop_token token) : _token(std::move(token)) {}
+  CancellationToken(const CancellationToken& other) : _state(Detail::CancelState::Share(other._state)) {}
+  CancellationToken(CancellationToken&& other) noexcept : _state(std::exchange(other._state, nullptr)) {}
+  CancellationToken& operator=(CancellationToken other) noexcept {
+    std::swap(_state, other._state);
+    return *this;
+  }
+  ~CancellationToken() { Detail::CancelState::Release(_state); }
 
-  bool isCancelled() const { return _token.stop_requested(); }
-  const std::stop_token& stopToken() const& { return _token; }
-  // Spares a copy of the shared state, which counts its owners atomically.
-  std::stop_token stopToken() && { return std::move(_token); }
+  bool isCancelled() const { return _state != nullptr && _state->stopped; }
+  // It can ever be cancelled.
+  bool canBeCancelled() const { return _state != nullptr; }
 
   // Wraps a callback so that it does nothing once this token is cancelled.
   template <class Callback>
@@ -30,7 +86,47 @@ class CancellationToken {
   }
 
  private:
-  std::stop_token _token;
+  friend class CancellationSource;
+  friend class CancellationCallback;
+  explicit CancellationToken(Detail::CancelState* shared) : _state(Detail::CancelState::Share(shared)) {}
+
+  Detail::CancelState* _state = nullptr;
+};
+
+// Calls a function once, when a token is cancelled, unless it is reset or destroyed first. It holds the token's
+// state, so the source may go before it.
+class CancellationCallback {
+ public:
+  CancellationCallback() = default;
+  CancellationCallback(const CancellationCallback&) = delete;
+  CancellationCallback& operator=(const CancellationCallback&) = delete;
+  ~CancellationCallback() { Reset(); }
+
+  // Runs `run(context)` at once when the token is already cancelled.
+  void Set(CancellationToken token, void (*run)(void*), void* context) {
+    Reset();
+    _token = std::move(token);
+    Detail::CancelState* const state = _token._state;
+    if (state == nullptr) return;
+    if (state->stopped) {
+      run(context);
+      return;
+    }
+    _link.run = run;
+    _link.context = context;
+    state->Add(_link);
+    _linked = true;
+  }
+
+  void Reset() {
+    if (std::exchange(_linked, false)) _token._state->Remove(_link);
+    _token = {};
+  }
+
+ private:
+  CancellationToken _token;
+  Detail::CancelState::Link _link;
+  bool _linked = false;
 };
 
 // Ends everything that was started with it, when it is cancelled or destroyed.
@@ -39,20 +135,29 @@ class CancellationSource {
   CancellationSource() = default;
   CancellationSource(const CancellationSource&) = delete;
   CancellationSource& operator=(const CancellationSource&) = delete;
-  ~CancellationSource() { Cancel(); }
+  ~CancellationSource() {
+    Cancel();
+    Detail::CancelState::Release(_state);
+  }
 
   // What waits on this source ends now, and what starts to wait on it later ends at once.
   void Cancel() {
-    // A copy, because ending a coroutine may destroy this very source.
-    std::stop_source(_source).request_stop();
+    // Held, because ending a coroutine may destroy this very source.
+    Detail::CancelState* const state = Detail::CancelState::Share(_state);
+    state->Stop();
+    Detail::CancelState::Release(state);
   }
 
   // Ends what waits on this source now, and makes it ready for new waits.
-  void Reset() { std::exchange(_source, {}).request_stop(); }
+  void Reset() {
+    Detail::CancelState* const state = std::exchange(_state, new Detail::CancelState);
+    state->Stop();
+    Detail::CancelState::Release(state);
+  }
 
-  bool isCancelled() const { return _source.stop_requested(); }
+  bool isCancelled() const { return _state->stopped; }
 
-  CancellationToken token() const { return CancellationToken(_source.get_token()); }
+  CancellationToken token() const { return CancellationToken(_state); }
   operator CancellationToken() const { return token(); }  // NOLINT(google-explicit-constructor)
 
   template <class Callback>
@@ -61,7 +166,7 @@ class CancellationSource {
   }
 
  private:
-  std::stop_source _source;
+  Detail::CancelState* _state = new Detail::CancelState;
 };
 
 // A source that stands for its holder's life. Declare it as the last member, so that it is the first to go.

@@ -12,15 +12,15 @@ bool Wait::Begin(std::coroutine_handle<> coroutine, const CancellationToken& own
     return false;
   }
   // The token is only needed for this wait, so the callback takes it over.
-  if (_token.stopToken().stop_possible()) _onTokenCancelled.emplace(std::move(_token).stopToken(), OnCancel{this});
-  if (owner.stopToken().stop_possible()) _onOwnerGone.emplace(owner.stopToken(), OnCancel{this});
+  if (_token.canBeCancelled()) _onTokenCancelled.Set(std::move(_token), &OnCancel, this);
+  if (owner.canBeCancelled()) _onOwnerGone.Set(owner, &OnCancel, this);
   return true;
 }
 
 // A running coroutine must not be destroyed; one that is cancelled while it runs ends at its next wait.
 void Wait::End() {
-  _onTokenCancelled.reset();
-  _onOwnerGone.reset();
+  _onTokenCancelled.Reset();
+  _onOwnerGone.Reset();
 }
 
 void Wait::Resume() {

@@ -40,15 +40,12 @@ class Wait {
   void Abandon() { _coroutine.destroy(); }
 
  private:
-  struct OnCancel {
-    Wait* wait;
-    void operator()() const { wait->Abandon(); }
-  };
+  static void OnCancel(void* wait) { static_cast<Wait*>(wait)->Abandon(); }
 
   CancellationToken _token;
   std::coroutine_handle<> _coroutine;
-  std::optional<std::stop_callback<OnCancel>> _onTokenCancelled;
-  std::optional<std::stop_callback<OnCancel>> _onOwnerGone;
+  CancellationCallback _onTokenCancelled;
+  CancellationCallback _onOwnerGone;
 };
 
 // What the producer of a result shares with the one coroutine that may await it.
@@ -229,14 +226,15 @@ class [[nodiscard]] Delay {
   template <class Promise>
   void await_suspend(std::coroutine_handle<Promise> coroutine) {
     if (_wait.Begin(coroutine, coroutine.promise().owner)) {
-      _timer.Start(
-          _delay, [this] { _wait.Resume(); }, _base);
+      _timer.Start(_delay, &OnDue, this, _base);
     }
   }
 
   void await_resume() const {}
 
  private:
+  static void OnDue(void* delay) { static_cast<Delay*>(delay)->_wait.Resume(); }
+
   Seconds _delay;
   TimeBase _base;
   Detail::Wait _wait;

@@ -27,6 +27,18 @@ void Timer::Start(Seconds delay, std::function<void()> callback, TimeBase base) 
   Stop();
   if (!callback) return;
   _callback = std::move(callback);
+  Begin(delay, base);
+}
+
+void Timer::Start(Seconds delay, void (*run)(void*), void* context, TimeBase base) {
+  Stop();
+  if (run == nullptr) return;
+  _run = run;
+  _context = context;
+  Begin(delay, base);
+}
+
+void Timer::Begin(Seconds delay, TimeBase base) {
   _base = base;
   _due = Clock::Now(base) + std::max(ToDuration(delay), Duration::zero());
   _startFrame = Clock::frameCount();
@@ -53,6 +65,7 @@ void Timer::Unlink() {
 void Timer::Stop() {
   if (!isRunning()) return;
   Unlink();
+  _run = nullptr;
   // What the callback holds may own this timer, so it goes only once the timer has stopped.
   const auto stopped = std::exchange(_callback, nullptr);
 }
@@ -91,7 +104,11 @@ void Timer::FireDue(TimeBase base) {
     // A timer started in this frame is due now at the earliest, so it stands behind every older one that is due.
     if (timer->_due > Clock::Now(base) || timer->_startFrame == Clock::frameCount()) return;
     timer->Unlink();
-    Failure::Contain(std::exchange(timer->_callback, nullptr));
+    if (const auto run = std::exchange(timer->_run, nullptr)) {
+      Failure::Contain([run, context = timer->_context] { run(context); });
+    } else {
+      Failure::Contain(std::exchange(timer->_callback, nullptr));
+    }
   }
 }
 

@@ -20,8 +20,10 @@ class Timer {
 
   // Replaces what the timer was waiting for. The callback may restart or destroy the timer.
   void Start(Seconds delay, std::function<void()> callback, TimeBase base = TimeBase::Scaled);
+  // The same with `run(context)`, which every wait uses: it spares wrapping a pointer in a std::function.
+  void Start(Seconds delay, void (*run)(void*), void* context, TimeBase base = TimeBase::Scaled);
   void Stop();
-  bool isRunning() const { return _callback != nullptr; }
+  bool isRunning() const { return _run != nullptr || _callback != nullptr; }
 
   // Real time until the next timer of the process is due; nothing when none will ever be.
   static std::optional<Duration> TimeUntilNext();
@@ -32,10 +34,13 @@ class Timer {
   static void FireDue(TimeBase base);
   // The same as TimeUntilNext, with `none` for nothing: returned in a register, where an optional went through memory.
   static Duration TimeUntilNextOr(Duration none);
+  void Begin(Seconds delay, TimeBase base);
   void Enqueue();
   void Unlink();
 
   std::function<void()> _callback;
+  void (*_run)(void*) = nullptr;
+  void* _context = nullptr;
   // Neighbours in the queue of its time base, which runs from the next to fire to the last.
   Timer* _earlier = nullptr;
   Timer* _later = nullptr;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
 #include <stdexcept>
 
 #include "support/RuntimeTest.h"
@@ -75,6 +76,41 @@ TEST_F(TaskTest, CancellingEndsTheWaitAndAllThatAwaitIt) {
   Advance(2s);
   EXPECT_THAT(steps, ElementsAre(3));
   EXPECT_FALSE(waiting.isRunning() || tooLate.isRunning());
+}
+
+// The latest callback runs first, and one may drop another, or a source, while the cancellation goes on.
+TEST_F(TaskTest, CancellationCallsBackLatestFirstAndSurvivesWhatTheCallbacksEnd) {
+  struct Probe {
+    std::vector<int>* order;
+    int id;
+    CancellationCallback* drop;
+    std::unique_ptr<CancellationSource>* release;
+  };
+  std::vector<int> order;
+  auto source = std::make_unique<CancellationSource>();
+  const CancellationToken token = *source;
+  CancellationCallback first;
+  CancellationCallback second;
+  CancellationCallback third;
+  Probe one{&order, 1, nullptr, nullptr};
+  Probe two{&order, 2, nullptr, nullptr};
+  Probe three{&order, 3, &second, &source};
+  const auto run = [](void* context) {
+    auto& probe = *static_cast<Probe*>(context);
+    probe.order->push_back(probe.id);
+    if (probe.drop != nullptr) probe.drop->Reset();
+    if (probe.release != nullptr) probe.release->reset();
+  };
+  first.Set(token, run, &one);
+  second.Set(token, run, &two);
+  third.Set(token, run, &three);
+  source->Cancel();
+  EXPECT_THAT(order, ElementsAre(3, 1));
+  EXPECT_TRUE(token.isCancelled());
+
+  CancellationCallback late;
+  late.Set(token, run, &two);
+  EXPECT_THAT(order, ElementsAre(3, 1, 2));
 }
 
 TEST_F(TaskTest, ARepeatingCallMayCancelItself) {
