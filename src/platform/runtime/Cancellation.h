@@ -1,6 +1,7 @@
 // Ties waits, tweens and callbacks to an owner, so that nothing runs on behalf of something that is gone.
 #pragma once
 
+#include <atomic>
 #include <utility>
 
 namespace Poker {
@@ -11,8 +12,10 @@ struct OperationCancelled {};
 
 namespace Detail {
 
-// What a source shares with its tokens. Cancellation belongs to the frame loop's one thread, so the count and the
-// list are plain: the standard stop state paid for atomics and a lock on every wait.
+// What a source shares with its tokens. Cancelling and the callbacks belong to the frame loop's one thread, so the
+// list is plain: the standard stop state paid for a lock on every wait. A token may still be copied, dropped and asked
+// on another thread (a callback of the platform guarded on its way to the main thread), so the count and the mark are
+// atomic.
 struct CancelState {
   struct Link {
     Link* next = nullptr;
@@ -22,17 +25,16 @@ struct CancelState {
   };
 
   static CancelState* Share(CancelState* state) {
-    if (state != nullptr) ++state->owners;
+    if (state != nullptr) state->owners.fetch_add(1, std::memory_order_relaxed);
     return state;
   }
   static void Release(CancelState* state) {
-    if (state != nullptr && --state->owners == 0) delete state;
+    if (state != nullptr && state->owners.fetch_sub(1, std::memory_order_acq_rel) == 1) delete state;
   }
 
   // The latest callback runs first. Each leaves the list before it runs, so it may destroy itself or others.
   void Stop() {
-    if (stopped) return;
-    stopped = true;
+    if (stopped.exchange(true, std::memory_order_acq_rel)) return;
     while (Link* const link = first) {
       first = link->next;
       if (first != nullptr) first->previous = nullptr;
@@ -54,8 +56,8 @@ struct CancelState {
     if (link.next != nullptr) link.next->previous = link.previous;
   }
 
-  int owners = 1;
-  bool stopped = false;
+  std::atomic<int> owners = 1;
+  std::atomic<bool> stopped = false;
   Link* first = nullptr;
 };
 
