@@ -10,6 +10,7 @@
 
 #include "table/HandStrength.h"
 #include "table/RankSets.h"
+#include "table/SevenCardHand.h"
 
 namespace Poker::Core {
 namespace {
@@ -188,23 +189,33 @@ class Layout {
   // Of up to HandCards::kCapacity cards, or valid identifiers.
   template <typename CardOrId>
   void Fill(std::span<const CardOrId> cards, int onlySuit, HandCards& chosen) const {
-    // Each card finds its place from the count of its rank before it, so that no card waits for the one before it to
-    // be placed. The tests are combined bit by bit, and the place by arithmetic, as a branch on them would be
-    // mispredicted for about every third card. The cards that do not play go to the last place, past the hand: a hand
-    // of every place leaves no card over.
+    // Each card takes the next place of its rank, and a card past its rank's last place goes to the spare place,
+    // past the hand: a hand of every place leaves no card over. The place is found by arithmetic and written
+    // unconditionally, as a branch on it would be mispredicted for about every third card, and no card waits on more
+    // than the count of its rank before it.
     constexpr std::size_t kSpare = HandCards::kCapacity - 1;
-    chosen.resize(HandCards::kCapacity);
-    const bool anySuit = onlySuit == RankSets::kNoSuit;
-    RankNibbles before = 0;
-    for (const CardOrId& each : cards) {
-      const Card& card = AsCard(each);
-      const int shift = kNibbleBits * card.rank;
-      const bool counts = anySuit | (card.suit == onlySuit);
-      const auto earlier = static_cast<unsigned>(before >> shift & 0xF);
-      before += RankNibbles{counts} << shift;
-      const auto position = static_cast<std::size_t>((_next >> shift & 0xF) + earlier);
-      const bool takes = counts & (earlier < (_left >> shift & 0xF)) & (position < HandCards::kCapacity);
-      chosen[kSpare + (position - kSpare) * std::size_t{takes}] = card;
+    const RankNibbles ends = _next + _left;
+    RankNibbles places = _next;
+    Card* const into = chosen.data();
+    if (onlySuit == RankSets::kNoSuit) {
+      for (const CardOrId& each : cards) {
+        const Card& card = AsCard(each);
+        const int shift = kNibbleBits * card.rank;
+        const auto place = static_cast<std::size_t>(places >> shift & 0xF);
+        places += RankNibbles{1} << shift;
+        const bool takes = place < (ends >> shift & 0xF);
+        into[kSpare + (place - kSpare) * std::size_t{takes}] = card;
+      }
+    } else {
+      for (const CardOrId& each : cards) {
+        const Card& card = AsCard(each);
+        const int shift = kNibbleBits * card.rank;
+        const bool counts = card.suit == onlySuit;
+        const auto place = static_cast<std::size_t>(places >> shift & 0xF);
+        places += RankNibbles{counts} << shift;
+        const bool takes = counts & (place < (ends >> shift & 0xF));
+        into[kSpare + (place - kSpare) * std::size_t{takes}] = card;
+      }
     }
     chosen.resize(_size);
   }
@@ -319,6 +330,19 @@ OmahaBest FindOmahaBest(Cards hole, Cards board) {
           5};
 }
 
+// Every hand of identifiers that is not laid out by rank alone. Out of line, so that the most common case does not
+// make room for this one.
+[[gnu::noinline]] void CalculateOtherHand(std::span<const int> holeCardIds, std::span<const int> boardIds, Hand& hand) {
+  if (std::array<int, 7> ids; AreSeven(holeCardIds, boardIds, ids)) {
+    const std::span<const int, 7> seven(ids);
+    if (const CardSums::Sum sum = SevenCardSum(seven); AreInTheDeck(ids, sum)) {
+      hand = HandOf<int>(seven, SevenCardStrength(seven, sum));
+      return;
+    }
+  }
+  hand = CalculateHand(CardsOf(holeCardIds, boardIds));
+}
+
 }  // namespace
 
 Hand CalculateHand(Cards cards) {
@@ -341,11 +365,12 @@ HandCards CardsOf(std::span<const int> cardIds, std::span<const int> moreIds) {
 }
 
 Hand CalculateHand(std::span<const int> holeCardIds, std::span<const int> boardIds) {
-  if (std::array<int, 7> ids; AreSevenCards(holeCardIds, boardIds, ids)) {
-    const std::span<const int, 7> seven(ids);
-    return HandOf<int>(seven, SevenCardStrength(seven));
-  }
-  return CalculateHand(CardsOf(holeCardIds, boardIds));
+  // One hand, returned from one place, so that it is made where the caller wants it.
+  Hand hand;
+  if (holeCardIds.size() != 2 || boardIds.size() != kBoardSize ||
+      !LayOutByRank(holeCardIds.first<2>(), boardIds.first<kBoardSize>(), hand))
+    CalculateOtherHand(holeCardIds, boardIds, hand);
+  return hand;
 }
 
 bool IsARoyalFlush(Cards cards, std::vector<Card>* chosen) { return Test(cards, kRoyalFlush, chosen); }

@@ -30,17 +30,30 @@ void CalculateSequence(std::span<const Card> cards, std::invocable<Hand> auto re
 HandCards CardsOf(std::span<const int> cardIds, std::span<const int> moreIds = {});
 
 // The code, and the hand, of hole cards and a board given by identifier, as the table ranks a seat.
-// Whether the identifiers are seven cards of the deck, as a Hold'em seat holds at the showdown; if so, they are put in
-// `ids` in their order, to be ranked with no list of cards made first.
-inline bool AreSevenCards(std::span<const int> holeCardIds, std::span<const int> boardIds, std::array<int, 7>& ids) {
+// Seven identifiers, as a Hold'em seat holds at the showdown, are put in `ids` in their order, to be ranked with no
+// list of cards made first. Two hole cards and a board of five are copied by fixed sizes: a call to copy so few would
+// cost more than the ranking.
+inline bool AreSeven(std::span<const int> holeCardIds, std::span<const int> boardIds, std::array<int, 7>& ids) {
   if (holeCardIds.size() + boardIds.size() != ids.size()) return false;
-  std::ranges::copy(boardIds, std::ranges::copy(holeCardIds, ids.begin()).out);
-  return std::ranges::all_of(ids, [](int id) { return static_cast<unsigned>(id) < kDeckSize; });
+  if (holeCardIds.size() == 2) {
+    std::ranges::copy(boardIds.first<kBoardSize>(), std::ranges::copy(holeCardIds.first<2>(), ids.begin()).out);
+  } else {
+    std::ranges::copy(boardIds, std::ranges::copy(holeCardIds, ids.begin()).out);
+  }
+  return true;
+}
+// Whether seven identifiers, given with their sum, are all cards of the deck: none has a bit past the first six, and
+// the sum counts all seven.
+inline bool AreInTheDeck(const std::array<int, 7>& ids, CardSums::Sum sum) {
+  const auto bits = static_cast<unsigned>((ids[0] | ids[1]) | (ids[2] | ids[3]) | (ids[4] | ids[5] | ids[6]));
+  return bits < 64 && CardSums::CardCount(sum) == static_cast<int>(ids.size());
 }
 
 inline int CalculateSequence(std::span<const int> holeCardIds, std::span<const int> boardIds) {
-  if (std::array<int, 7> ids; AreSevenCards(holeCardIds, boardIds, ids))
-    return SevenCardCode(std::span(std::as_const(ids)));
+  if (std::array<int, 7> ids; AreSeven(holeCardIds, boardIds, ids)) {
+    const std::span<const int, 7> seven(ids);
+    if (const CardSums::Sum sum = SevenCardSum(seven); AreInTheDeck(ids, sum)) return SevenCardCode(seven, sum);
+  }
   return CalculateSequence(CardsOf(holeCardIds, boardIds));
 }
 Hand CalculateHand(std::span<const int> holeCardIds, std::span<const int> boardIds);

@@ -19,6 +19,8 @@ namespace CardSums {
 using Sum = std::uint64_t;
 
 inline constexpr int kRankFieldBits = 3;
+// Between the ranks and the suits, how many of the cards are of the deck.
+inline constexpr int kCountShift = 40;
 inline constexpr int kSuitShift = 48;
 inline constexpr Sum kRanks = (Sum{1} << kRankFieldBits * kRankCount) - 1;
 inline constexpr Sum kSumStart = Sum{0x3333} << kSuitShift;
@@ -29,13 +31,16 @@ inline constexpr auto kOfCard = [] {
   std::array<Sum, 64> sums{};
   for (int id = 0; id < kDeckSize; ++id) {
     const Card card = Card::FromId(id);
-    sums[id] = Sum{1} << kRankFieldBits * card.rank | Sum{1} << (kSuitShift + 4 * card.suit);
+    sums[id] = Sum{1} << kRankFieldBits * card.rank | Sum{1} << kCountShift | Sum{1} << (kSuitShift + 4 * card.suit);
   }
   return sums;
 }();
 
 constexpr Sum Of(const Card& card) { return kOfCard[static_cast<unsigned>(card.id) & 63]; }
 constexpr Sum Of(int cardId) { return kOfCard[static_cast<unsigned>(cardId) & 63]; }
+
+// How many cards of the deck a sum of up to fifteen holds.
+constexpr int CardCount(Sum sum) { return static_cast<int>(sum >> kCountShift & 0xF); }
 
 // The suit of five or more cards in a sum that has one.
 constexpr int FlushSuit(Sum sum) { return (std::countr_zero(sum & kFiveOfASuit) - kSuitShift) >> 2; }
@@ -112,32 +117,38 @@ RankSet RanksOfSuit(std::span<const int> cardIds, int suit);
 
 // Seven cards, or seven valid identifiers, as one sum.
 template <typename CardOrId>
-CardSums::Sum SevenCardSum(std::span<const CardOrId, 7> cards) {
+[[gnu::always_inline]] inline CardSums::Sum SevenCardSum(std::span<const CardOrId, 7> cards) {
   using CardSums::Of;
   return CardSums::kSumStart + ((Of(cards[0]) + Of(cards[1])) + (Of(cards[2]) + Of(cards[3]))) +
          (Of(cards[4]) + Of(cards[5]) + Of(cards[6]));
 }
 
-// The strength of seven cards, as StrengthOf gives it.
+// The strength of seven cards, as StrengthOf gives it, from the cards and their sum.
 template <typename CardOrId>
-Strength SevenCardStrength(std::span<const CardOrId, 7> cards) {
+Strength SevenCardStrength(std::span<const CardOrId, 7> cards, CardSums::Sum sum) {
   using namespace CardSums;
-  const Sum sum = SevenCardSum(cards);
   const StrengthTables& tables = StrengthTables::Get();
   // Seven cards with five of a suit leave too few for four of a kind or a full house: the suit alone decides.
   if ((sum & kFiveOfASuit) != 0) [[unlikely]]
     return tables.OfSuited(RanksOfSuit(std::span<const CardOrId>(cards), FlushSuit(sum)));
   return tables.OfRanks(sum);
 }
+template <typename CardOrId>
+Strength SevenCardStrength(std::span<const CardOrId, 7> cards) {
+  return SevenCardStrength(cards, SevenCardSum(cards));
+}
 
 template <typename CardOrId>
-int SevenCardCode(std::span<const CardOrId, 7> cards) {
+int SevenCardCode(std::span<const CardOrId, 7> cards, CardSums::Sum sum) {
   using namespace CardSums;
-  const Sum sum = SevenCardSum(cards);
   if ((sum & kFiveOfASuit) != 0) [[unlikely]]
     return CodeOfStrength(
         StrengthTables::Get().OfSuited(RanksOfSuit(std::span<const CardOrId>(cards), FlushSuit(sum))));
   return CodeOfRankCounts(sum);
+}
+template <typename CardOrId>
+int SevenCardCode(std::span<const CardOrId, 7> cards) {
+  return SevenCardCode(cards, SevenCardSum(cards));
 }
 
 }  // namespace Poker::Core

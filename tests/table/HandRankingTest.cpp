@@ -269,6 +269,25 @@ TEST(HandRankingTest, OmahaUsesExactlyTwoHoleCards) {
   EXPECT_EQ(GetBestPossibleHandSoFar(Cards("AS,AD,AC,AH"), {}), kPair);
 }
 
+// Identifiers past the deck, and other counts of cards, leave the seat's own way for the plain one.
+TEST(HandRankingTest, UnusualIdentifiersAreRankedAsTheirCards) {
+  const struct {
+    std::vector<int> hole, board;
+  } kCases[] = {
+      {{52, 3}, {4, 5, 6, 7, 20}},  {{-1, 3}, {4, 5, 6, 7, 20}},     {{3, 16}, {29, 42, 8, 9, 10}},
+      {{0, 1}, {2, 3, 4, 5, 1000}}, {{12, 25}, {38, 51, 0, 13, 26}}, {{12, 0}, {1, 2, 16, 40, 44}},
+      {{0, 1, 2}, {3, 17, 30, 43}}, {{7}, {8, 9, 10, 11, 12, 25}},   {{51, 50}, {49, 48}},
+  };
+  for (const auto& [hole, board] : kCases) {
+    const Hand expected = CalculateHand(CardsOf(hole, board));
+    const Hand hand = CalculateHand(hole, board);
+    EXPECT_EQ(hand.setType, expected.setType) << hole[0];
+    EXPECT_EQ(hand.cards, expected.cards) << hole[0];
+    EXPECT_EQ(hand.aceIsLow, expected.aceIsLow) << hole[0];
+    EXPECT_EQ(CalculateSequence(hole, board), expected.setType) << hole[0];
+  }
+}
+
 TEST(HandRankingTest, TiesKeepTheirOrderAndUnevaluatedHandsLose) {
   const std::vector<PlayerHand> hands{{0, CalculateHand(Cards("2S,3S,4S,5S,7D"))},
                                       {1, CalculateHand(Cards("AS,AD,4C,5C,7C"))},
