@@ -62,10 +62,10 @@ constexpr int CodeOfRankCounts(Sum sum) {
   const Sum present = low | middle | four;
   const Sum pairs = middle | four;
   const Sum threes = (low & middle) | four;
-  // As StraightTops does it, with three bits to a rank.
+  // As StraightTops does it, with three bits to a rank: two ranks in a row, two such pairs, and a fifth.
   const Sum ladder = present << kRankFieldBits | present >> kRankFieldBits * Card::kAce;
-  const bool isRun = (ladder & ladder << kRankFieldBits & ladder << 2 * kRankFieldBits & ladder << 3 * kRankFieldBits &
-                      ladder << 4 * kRankFieldBits) != 0;
+  const Sum twos = ladder & ladder << kRankFieldBits;
+  const bool isRun = (twos & twos << 2 * kRankFieldBits & ladder << 4 * kRankFieldBits) != 0;
   const bool severalPairs = (pairs & (pairs - 1)) != 0;
   int code = kHighCard - static_cast<int>(pairs != 0) - static_cast<int>(severalPairs);
   code = threes != 0 ? kThreeOfAKind : code;
@@ -138,16 +138,21 @@ Strength SevenCardStrength(std::span<const CardOrId, 7> cards) {
   return SevenCardStrength(cards, SevenCardSum(cards));
 }
 
+// The code of seven cards of which five share a suit. Out of line, as it is seldom asked.
 template <typename CardOrId>
-int SevenCardCode(std::span<const CardOrId, 7> cards, CardSums::Sum sum) {
-  using namespace CardSums;
-  if ((sum & kFiveOfASuit) != 0) [[unlikely]]
-    return CodeOfStrength(
-        StrengthTables::Get().OfSuited(RanksOfSuit(std::span<const CardOrId>(cards), FlushSuit(sum))));
-  return CodeOfRankCounts(sum);
+[[gnu::noinline]] int SevenCardFlushCode(std::span<const CardOrId, 7> cards, CardSums::Sum sum) {
+  return CodeOfStrength(
+      StrengthTables::Get().OfSuited(RanksOfSuit(std::span<const CardOrId>(cards), CardSums::FlushSuit(sum))));
+}
+
+template <typename CardOrId>
+[[gnu::always_inline]] inline int SevenCardCode(std::span<const CardOrId, 7> cards, CardSums::Sum sum) {
+  if ((sum & CardSums::kFiveOfASuit) != 0) [[unlikely]]
+    return SevenCardFlushCode(cards, sum);
+  return CardSums::CodeOfRankCounts(sum);
 }
 template <typename CardOrId>
-int SevenCardCode(std::span<const CardOrId, 7> cards) {
+[[gnu::always_inline]] inline int SevenCardCode(std::span<const CardOrId, 7> cards) {
   return SevenCardCode(cards, SevenCardSum(cards));
 }
 
