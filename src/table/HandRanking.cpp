@@ -10,7 +10,6 @@
 
 #include "table/HandStrength.h"
 #include "table/RankSets.h"
-#include "table/SevenCardHand.h"
 
 namespace Poker::Core {
 namespace {
@@ -330,19 +329,6 @@ OmahaBest FindOmahaBest(Cards hole, Cards board) {
           5};
 }
 
-// Every hand of identifiers that is not laid out by rank alone. Out of line, so that the most common case does not
-// make room for this one.
-[[gnu::noinline]] void CalculateOtherHand(std::span<const int> holeCardIds, std::span<const int> boardIds, Hand& hand) {
-  if (std::array<int, 7> ids; AreSeven(holeCardIds, boardIds, ids)) {
-    const std::span<const int, 7> seven(ids);
-    if (const CardSums::Sum sum = SevenCardSum(seven); AreInTheDeck(ids, sum)) {
-      hand = HandOf<int>(seven, SevenCardStrength(seven, sum));
-      return;
-    }
-  }
-  hand = CalculateHand(CardsOf(holeCardIds, boardIds));
-}
-
 }  // namespace
 
 Hand CalculateHand(Cards cards) {
@@ -364,13 +350,15 @@ HandCards CardsOf(std::span<const int> cardIds, std::span<const int> moreIds) {
   return cards;
 }
 
-Hand CalculateHand(std::span<const int> holeCardIds, std::span<const int> boardIds) {
-  // One hand, returned from one place, so that it is made where the caller wants it.
-  Hand hand;
-  if (holeCardIds.size() != 2 || boardIds.size() != kBoardSize ||
-      !LayOutByRank(holeCardIds.first<2>(), boardIds.first<kBoardSize>(), hand))
-    CalculateOtherHand(holeCardIds, boardIds, hand);
-  return hand;
+void CalculateOtherHand(std::span<const int> holeCardIds, std::span<const int> boardIds, Hand& hand) {
+  if (std::array<int, 7> ids; AreSeven(holeCardIds, boardIds, ids)) {
+    const std::span<const int, 7> seven(ids);
+    if (const CardSums::Sum sum = SevenCardSum(seven); AreInTheDeck(ids, sum)) {
+      hand = HandOf<int>(seven, SevenCardStrength(seven, sum));
+      return;
+    }
+  }
+  hand = CalculateHand(CardsOf(holeCardIds, boardIds));
 }
 
 bool IsARoyalFlush(Cards cards, std::vector<Card>* chosen) { return Test(cards, kRoyalFlush, chosen); }

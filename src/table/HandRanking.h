@@ -13,6 +13,7 @@
 #include "table/Hand.h"
 #include "table/HandRankingTables.h"
 #include "table/HandStrength.h"
+#include "table/SevenCardHand.h"
 
 namespace Poker::Core {
 
@@ -56,7 +57,17 @@ inline int CalculateSequence(std::span<const int> holeCardIds, std::span<const i
   }
   return CalculateSequence(CardsOf(holeCardIds, boardIds));
 }
-Hand CalculateHand(std::span<const int> holeCardIds, std::span<const int> boardIds);
+// Into `hand`, every hand of identifiers that is not laid out by rank alone: out of line, so that the most common case
+// makes no room for it.
+void CalculateOtherHand(std::span<const int> holeCardIds, std::span<const int> boardIds, Hand& hand);
+inline Hand CalculateHand(std::span<const int> holeCardIds, std::span<const int> boardIds) {
+  // One hand, returned from one place, so that it is made where the caller wants it.
+  Hand hand;
+  if (holeCardIds.size() != 2 || boardIds.size() != kBoardSize ||
+      !LayOutByRank(holeCardIds.first<2>(), boardIds.first<kBoardSize>(), hand))
+    CalculateOtherHand(holeCardIds, boardIds, hand);
+  return hand;
+}
 
 // Whether `cards` contain that hand, even if they hold a better one. If so, `chosen` receives the cards that make it.
 bool IsARoyalFlush(std::span<const Card> cards, std::vector<Card>* chosen = nullptr);

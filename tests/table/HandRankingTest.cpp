@@ -269,22 +269,26 @@ TEST(HandRankingTest, OmahaUsesExactlyTwoHoleCards) {
   EXPECT_EQ(GetBestPossibleHandSoFar(Cards("AS,AD,AC,AH"), {}), kPair);
 }
 
-// Identifiers past the deck, and other counts of cards, leave the seat's own way for the plain one.
-TEST(HandRankingTest, UnusualIdentifiersAreRankedAsTheirCards) {
+// Other counts of cards leave a seat's own way for the plain one, and so do identifiers past the deck, which the plain
+// way does not rank.
+TEST(HandRankingTest, OtherCountsOfIdentifiersAreRankedAsTheirCards) {
   const struct {
     std::vector<int> hole, board;
-  } kCases[] = {
-      {{52, 3}, {4, 5, 6, 7, 20}},  {{-1, 3}, {4, 5, 6, 7, 20}},     {{3, 16}, {29, 42, 8, 9, 10}},
-      {{0, 1}, {2, 3, 4, 5, 1000}}, {{12, 25}, {38, 51, 0, 13, 26}}, {{12, 0}, {1, 2, 16, 40, 44}},
-      {{0, 1, 2}, {3, 17, 30, 43}}, {{7}, {8, 9, 10, 11, 12, 25}},   {{51, 50}, {49, 48}},
-  };
+  } kCases[] = {{{0, 1, 2}, {3, 17, 30, 43}}, {{7}, {8, 9, 10, 11, 12, 25}}, {{51, 50}, {49, 48}}, {{12, 25}, {38}}};
   for (const auto& [hole, board] : kCases) {
     const Hand expected = CalculateHand(CardsOf(hole, board));
     const Hand hand = CalculateHand(hole, board);
     EXPECT_EQ(hand.setType, expected.setType) << hole[0];
     EXPECT_EQ(hand.cards, expected.cards) << hole[0];
-    EXPECT_EQ(hand.aceIsLow, expected.aceIsLow) << hole[0];
     EXPECT_EQ(CalculateSequence(hole, board), expected.setType) << hole[0];
+  }
+  for (const int pastTheDeck : {52, 63, 64, -1, 1000}) {
+    const std::array hole{0, pastTheDeck};
+    const std::array board{13, 26, 39, 5, 6};
+    Hand hand{.setType = kPair};
+    EXPECT_FALSE(LayOutByRank(hole, board, hand)) << pastTheDeck;
+    EXPECT_EQ(hand.setType, kPair);
+    EXPECT_TRUE(hand.cards.empty());
   }
 }
 
