@@ -91,6 +91,32 @@ unsigned LowestBit(Keys keys) { return static_cast<unsigned>(__builtin_ctzll(key
 constexpr Keys LessLowest(Keys keys) { return keys & (keys - 1); }
 constexpr Keys Lowest(Keys keys) { return keys ^ LessLowest(keys); }
 
+// The Ace counts below the Two too, in a nibble past the Two's. A run's first key is its top card's.
+constexpr Keys RunsOf(Keys present) {
+  const Keys ladder = present | (present & 1) << kKeyCount;
+  const Keys twos = ladder & ladder >> kNibbleBits;
+  return twos & twos >> 2 * kNibbleBits & ladder >> 4 * kNibbleBits;
+}
+
+// Five cards or more of `suit` with no run among them: the five highest. One to a rank, so the first key of each
+// rank is its card's. A run of the suit is left to the general way.
+[[gnu::noinline]] bool LayOutFlush(std::span<const int, 2> holeCardIds, std::span<const int, kBoardSize> boardIds,
+                                   int suit, Hand& hand) {
+  Keys keys = 0;
+  for (const std::span<const int> ids : {std::span<const int>(holeCardIds), std::span<const int>(boardIds)}) {
+    for (const int id : ids) keys |= Keys{Card::FromId(id).suit == suit} << kFirstKey[static_cast<std::size_t>(id)];
+  }
+  if (RunsOf(keys) != 0) return false;
+  hand.setType = kFlush;
+  hand.aceIsLow = false;
+  hand.cards.resize(kHandSize);
+  for (Card& card : hand.cards) {
+    card = Card::FromId(suit * kRankCount + Card::kAce - static_cast<int>(LowestBit(keys)) / kNibbleBits);
+    keys = LessLowest(keys);
+  }
+  return true;
+}
+
 }  // namespace
 
 bool LayOutByRank(std::span<const int, 2> holeCardIds, std::span<const int, kBoardSize> boardIds, Hand& hand) {
@@ -115,8 +141,9 @@ bool LayOutByRank(std::span<const int, 2> holeCardIds, std::span<const int, kBoa
     idAt[kMajorPlaces + first + (counts >> first & 0xF)] = static_cast<std::uint8_t>(card);
     counts += kCountOf[card];
   }
-  // A suit's count of at least 0b101 is a flush, which this does not lay out.
-  if ((counts >> 2 & (counts | counts >> 1) & kFirstOfEachSuit) != 0) return false;
+  // A suit's count of at least 0b101 is a flush.
+  if (const Keys flushes = counts >> 2 & (counts | counts >> 1) & kFirstOfEachSuit; flushes != 0) [[unlikely]]
+    return LayOutFlush(holeCardIds, boardIds, static_cast<int>(LowestBit(flushes) - kSuitShift) / kSuitBits, hand);
 
   // In the first key of each rank: whether it has one card or more, two or more, three or more, or four.
   const Keys ranks = counts & kRankCounts;
@@ -124,10 +151,7 @@ bool LayOutByRank(std::span<const int, 2> holeCardIds, std::span<const int, kBoa
   const Keys pairs = (ranks >> 1 | ranks >> 2) & kFirstOfEachRank;
   const Keys threes = ((ranks & ranks >> 1) | ranks >> 2) & kFirstOfEachRank;
   const Keys fours = ranks >> 2 & kFirstOfEachRank;
-  // The Ace counts below the Two too, in a nibble past the Two's. A run's first key is its top card's.
-  const Keys ladder = present | (present & 1) << kKeyCount;
-  const Keys twos = ladder & ladder >> kNibbleBits;
-  const Keys runs = twos & twos >> 2 * kNibbleBits & ladder >> 4 * kNibbleBits;
+  const Keys runs = RunsOf(present);
   const Keys topRun = Lowest(runs);
   const unsigned facts = static_cast<unsigned>(fours != 0) << 4 | static_cast<unsigned>(threes != 0) << 3 |
                          static_cast<unsigned>(runs != 0) << 2 | static_cast<unsigned>(LessLowest(pairs) != 0) << 1 |
