@@ -188,33 +188,23 @@ class Layout {
   // Of up to HandCards::kCapacity cards, or valid identifiers.
   template <typename CardOrId>
   void Fill(std::span<const CardOrId> cards, int onlySuit, HandCards& chosen) const {
-    // Each card takes the next place of its rank, and a card past its rank's last place goes to the spare place,
-    // past the hand: a hand of every place leaves no card over. The place is found by arithmetic and written
-    // unconditionally, as a branch on it would be mispredicted for about every third card, and no card waits on more
-    // than the count of its rank before it.
+    // Each card finds its place from the count of its rank before it, so that no card waits for the one before it to
+    // be placed. The tests are combined bit by bit, and the place by arithmetic, as a branch on them would be
+    // mispredicted for about every third card. The cards that do not play go to the last place, past the hand: a hand
+    // of every place leaves no card over.
     constexpr std::size_t kSpare = HandCards::kCapacity - 1;
-    const RankNibbles ends = _next + _left;
-    RankNibbles places = _next;
-    Card* const into = chosen.data();
-    if (onlySuit == RankSets::kNoSuit) {
-      for (const CardOrId& each : cards) {
-        const Card& card = AsCard(each);
-        const int shift = kNibbleBits * card.rank;
-        const auto place = static_cast<std::size_t>(places >> shift & 0xF);
-        places += RankNibbles{1} << shift;
-        const bool takes = place < (ends >> shift & 0xF);
-        into[kSpare + (place - kSpare) * std::size_t{takes}] = card;
-      }
-    } else {
-      for (const CardOrId& each : cards) {
-        const Card& card = AsCard(each);
-        const int shift = kNibbleBits * card.rank;
-        const bool counts = card.suit == onlySuit;
-        const auto place = static_cast<std::size_t>(places >> shift & 0xF);
-        places += RankNibbles{counts} << shift;
-        const bool takes = counts & (place < (ends >> shift & 0xF));
-        into[kSpare + (place - kSpare) * std::size_t{takes}] = card;
-      }
+    chosen.resize(HandCards::kCapacity);
+    const bool anySuit = onlySuit == RankSets::kNoSuit;
+    RankNibbles before = 0;
+    for (const CardOrId& each : cards) {
+      const Card& card = AsCard(each);
+      const int shift = kNibbleBits * card.rank;
+      const bool counts = anySuit | (card.suit == onlySuit);
+      const auto earlier = static_cast<unsigned>(before >> shift & 0xF);
+      before += RankNibbles{counts} << shift;
+      const auto position = static_cast<std::size_t>((_next >> shift & 0xF) + earlier);
+      const bool takes = counts & (earlier < (_left >> shift & 0xF)) & (position < HandCards::kCapacity);
+      chosen[kSpare + (position - kSpare) * std::size_t{takes}] = card;
     }
     chosen.resize(_size);
   }
@@ -297,6 +287,25 @@ OmahaBest FindOmahaBest(Cards hole, Cards board) {
   const auto strengthOf = [&tables](CardSums::Sum sum, RankSet ranks) {
     return (sum & CardSums::kFiveOfASuit) == 0 ? tables.OfRanks(sum) : tables.OfSuited(ranks);
   };
+  // The board's sets of three, in the order of the rules, each with its sum, its ranks and its place; a board holds
+  // five cards at most.
+  struct Three {
+    CardSums::Sum sum;
+    RankSet ranks;
+    std::uint64_t place;
+  };
+  std::array<Three, 10> threes;
+  std::size_t threeCount = 0;
+  const Cards shown = board.first(std::min(board.size(), kBoardSize));
+  for (std::size_t k = 0; k < shown.size(); ++k) {
+    for (std::size_t l = k + 1; l < shown.size(); ++l) {
+      for (std::size_t m = l + 1; m < shown.size(); ++m) {
+        threes[threeCount++] = {Of(shown[k]) + Of(shown[l]) + Of(shown[m]),
+                                RankBit(shown[k].rank) | RankBit(shown[l].rank) | RankBit(shown[m].rank),
+                                (k << kIndexBits | l) << kIndexBits | m};
+      }
+    }
+  }
   for (std::size_t i = 0; i < hole.size(); ++i) {
     for (std::size_t j = i + 1; j < hole.size(); ++j) {
       if (pairsAlone) {
@@ -304,15 +313,10 @@ OmahaBest FindOmahaBest(Cards hole, Cards board) {
       }
       const CardSums::Sum pair = CardSums::kSumStart + Of(hole[i]) + Of(hole[j]);
       const RankSet pairRanks = RankBit(hole[i].rank) | RankBit(hole[j].rank);
-      for (std::size_t k = 0; k < board.size(); ++k) {
-        for (std::size_t l = k + 1; l < board.size(); ++l) {
-          const CardSums::Sum withL = pair + Of(board[k]) + Of(board[l]);
-          const RankSet ranksL = pairRanks | RankBit(board[k].rank) | RankBit(board[l].rank);
-          for (std::size_t m = l + 1; m < board.size(); ++m) {
-            const Strength strength = strengthOf(withL + Of(board[m]), ranksL | RankBit(board[m].rank));
-            best = std::max(best, key(strength, i, j, k, l, m));
-          }
-        }
+      const std::uint64_t placesLeft = kPlaces - ((i << kIndexBits | j) << 3 * kIndexBits);
+      for (const Three& three : std::span(threes).first(threeCount)) {
+        const Strength strength = strengthOf(pair + three.sum, pairRanks | three.ranks);
+        best = std::max(best, std::uint64_t{strength} << 5 * kIndexBits | (placesLeft - three.place));
       }
     }
   }
