@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/runtime/Random.h"
+#include "table/HandRanking.h"
+#include "table/HandStrength.h"
 #include "table/Player.h"
 #include "table/odds/OddsCalculator.h"
 
@@ -89,6 +92,28 @@ constexpr Reaction kReactions[kBehaviourCount][kConfidenceCount] = {
 };
 // clang-format on
 
+// What the odds calculator answers for seven known cards, whose percentages are all 100 or 0: the likeliest class is
+// then the class itself.
+ConfidenceInHand ConfidenceOfCode(int code) {
+  if (code <= kTwoPair) return ConfidenceInHand::High;
+  return code == kPair ? ConfidenceInHand::Mid : ConfidenceInHand::Low;
+}
+
+// Seven distinct cards of the deck as one set, or nothing. Every computer turn has them, as the computer players see
+// the whole board.
+std::optional<CardSet> SevenDistinctCards(std::span<const int> holeIds, std::span<const int> boardIds) {
+  if (holeIds.size() + boardIds.size() != 7) return std::nullopt;
+  CardSet set = 0;
+  for (const auto ids : {holeIds, boardIds}) {
+    for (const int id : ids) {
+      const Card* const card = FindCard(id);
+      if (card == nullptr || (set & CardBit(*card)) != 0) return std::nullopt;
+      set |= CardBit(*card);
+    }
+  }
+  return set;
+}
+
 }  // namespace
 
 BehaviourType DrawBehaviour() { return static_cast<BehaviourType>(Random::Shared().Next(0, kBehaviourCount)); }
@@ -110,6 +135,13 @@ ConfidenceInHand DetermineConfidence(Odds::OddsCalculator& odds, std::span<const
   if (pairOrBetter >= 50) return ConfidenceInHand::Mid;
   if (twoPairOrBetter >= 25) return ConfidenceInHand::High;
   return pairOrBetter >= 5 ? ConfidenceInHand::Mid : ConfidenceInHand::Low;
+}
+
+ConfidenceInHand DetermineConfidence(Odds::OddsCalculator& odds, std::span<const int> holeIds,
+                                     std::span<const int> boardIds) {
+  // Ranking the set at once spares the odds calculator's lists and card conversions on every computer turn.
+  if (const auto set = SevenDistinctCards(holeIds, boardIds)) return ConfidenceOfCode(CodeOf(*set));
+  return DetermineConfidence(odds, CardsOf(holeIds, boardIds));
 }
 
 Decision Decide(Player& seat, const TurnOptions& turn, int round) {
