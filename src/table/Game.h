@@ -6,6 +6,7 @@
 // step that was reporting ends at once. A returned Task need not be awaited or kept.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -157,7 +158,8 @@ class Game {
   }
   Player& Seat(int seatId) { return _players[static_cast<std::size_t>(seatId)]; }
   int SeatCount() const;
-  int CountSeats(bool (Player::*test)() const) const;
+  // Inline, so that the test is inlined too: every turn counts the seats.
+  int CountSeats(bool (Player::*test)() const) const { return static_cast<int>(std::ranges::count_if(_players, test)); }
   int GetNext(int id, bool ignoreAllInFlag = false) const;
   int GetNextForPreGame(int id) const { return GetNext(id, true); }
 
