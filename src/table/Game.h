@@ -194,7 +194,8 @@ class Game {
 
   // GameTimer.cpp
   void StartTimer();
-  Task RunTimer();
+  void WaitOneSecond();
+  void TickTurnTimer();
   void StopTimer();
   void ReportTimeLeft();
 
@@ -278,7 +279,8 @@ class Game {
   int _currentTurnId = kNoSeat;
   TurnOptions _turn;
   bool _awaitingAction = false;
-  int _timer = 0;  // Seconds until the seat to act is folded.
+  int _timer = 0;    // Seconds until the seat to act is folded.
+  Timer _turnClock;  // The next of those seconds.
 
   // Sit-and-Go.
   int _sitAndGoNumberOfPlayers = -1;            // The entrants, once the first hand starts.
