@@ -1,0 +1,45 @@
+#include "platform/runtime/Clock.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <random>
+
+namespace Poker {
+namespace {
+
+// Whole microseconds take a shorter way than the rest, and both must round as the standard library does.
+TEST(ClockTest, LengthsRoundToTheNearestMicrosecondAndTiesToTheEven) {
+  const double lengths[] = {0,
+                            0.5,
+                            1,
+                            4,
+                            3.217,
+                            -0.25,
+                            1e-6,
+                            2.5e-6,
+                            3.5e-6,
+                            -2.5e-6,
+                            0x1p52,
+                            -0x1p52,
+                            1e12,
+                            4.9999,
+                            1.0000005,
+                            1e-7,
+                            0.000000499,
+                            123.4567,
+                            0x1p52 / 1e6,
+                            std::numeric_limits<double>::min()};
+  for (const double length : lengths) {
+    EXPECT_EQ(ToDuration(Seconds(length)), std::chrono::round<Duration>(Seconds(length))) << length;
+  }
+  std::mt19937_64 rng(7);
+  std::uniform_real_distribution<double> any(-1e6, 1e6);
+  for (int draw = 0; draw < 100'000; ++draw) {
+    const double length = draw % 2 == 0 ? any(rng) : static_cast<double>(rng() % 100'000) / 1000;
+    ASSERT_EQ(ToDuration(Seconds(length)), std::chrono::round<Duration>(Seconds(length))) << length;
+  }
+}
+
+}  // namespace
+}  // namespace Poker
