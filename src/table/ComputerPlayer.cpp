@@ -102,15 +102,20 @@ ConfidenceInHand ConfidenceOfCode(int code) {
 // Seven distinct cards of the deck as one set, or nothing. Every computer turn has them, as the computer players see
 // the whole board.
 std::optional<CardSet> SevenDistinctCards(std::span<const int> holeIds, std::span<const int> boardIds) {
+  // Each card's bit at hand, rather than worked out from its suit and rank on every turn.
+  static constexpr auto kBits = [] {
+    std::array<CardSet, kDeckSize> bits{};
+    for (int id = 0; id < kDeckSize; ++id) bits[id] = CardBit(Card::FromId(id));
+    return bits;
+  }();
   if (holeIds.size() + boardIds.size() != 7) return std::nullopt;
   CardSet set = 0;
-  for (const auto ids : {holeIds, boardIds}) {
-    for (const int id : ids) {
-      const Card* const card = FindCard(id);
-      if (card == nullptr || (set & CardBit(*card)) != 0) return std::nullopt;
-      set |= CardBit(*card);
-    }
-  }
+  const auto add = [&set](int id) {
+    if (static_cast<unsigned>(id) >= kDeckSize || (set & kBits[id]) != 0) return false;
+    set |= kBits[id];
+    return true;
+  };
+  if (!std::ranges::all_of(holeIds, add) || !std::ranges::all_of(boardIds, add)) return std::nullopt;
   return set;
 }
 
