@@ -42,7 +42,9 @@ void Game::StopTimer() {
   _turnClock.Stop();
 }
 
+// With nobody listening there is nothing to tell, and nobody who could end the step: most seconds go unheard.
 void Game::ReportTimeLeft() {
+  if (!onTimerTick.hasSubscribers()) return;
   CallListener([this] { onTimerTick.Raise(_currentTurnId, static_cast<std::uint8_t>(_timer - kGraceSeconds)); });
 }
 
