@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <random>
 
 namespace Poker {
@@ -10,26 +9,11 @@ namespace {
 
 // Whole microseconds take a shorter way than the rest, and both must round as the standard library does.
 TEST(ClockTest, LengthsRoundToTheNearestMicrosecondAndTiesToTheEven) {
-  const double lengths[] = {0,
-                            0.5,
-                            1,
-                            4,
-                            3.217,
-                            -0.25,
-                            1e-6,
-                            2.5e-6,
-                            3.5e-6,
-                            -2.5e-6,
-                            0x1p52,
-                            -0x1p52,
-                            1e12,
-                            4.9999,
-                            1.0000005,
-                            1e-7,
-                            0.000000499,
-                            123.4567,
-                            0x1p52 / 1e6,
-                            std::numeric_limits<double>::min()};
+  // Whole microseconds are exact up to 2^52 of them, and the clock holds up to 2^63.
+  const double lengths[] = {
+      0,       0.5,   1,           4,        3.217,     -0.25,        1e-6,          2.5e-6,       3.5e-6,
+      -2.5e-6, 1e-7,  0.000000499, 123.4567, 1.0000005, 0x1p52 / 1e6, -0x1p52 / 1e6, 0x1p53 / 1e6, 1e9,
+      1e10,    -1e12, 5e-324};
   for (const double length : lengths) {
     EXPECT_EQ(ToDuration(Seconds(length)), std::chrono::round<Duration>(Seconds(length))) << length;
   }
