@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/runtime/Random.h"
+#include "table/HandRanking.h"
+#include "table/HandStrength.h"
 #include "table/Player.h"
 #include "table/odds/OddsCalculator.h"
 
@@ -89,6 +92,33 @@ constexpr Reaction kReactions[kBehaviourCount][kConfidenceCount] = {
 };
 // clang-format on
 
+// What the odds calculator answers for seven known cards, whose percentages are all 100 or 0: the likeliest class is
+// then the class itself.
+ConfidenceInHand ConfidenceOfCode(int code) {
+  if (code <= kTwoPair) return ConfidenceInHand::High;
+  return code == kPair ? ConfidenceInHand::Mid : ConfidenceInHand::Low;
+}
+
+// Seven distinct cards of the deck as one set, or nothing. Every computer turn has them, as the computer players see
+// the whole board.
+std::optional<CardSet> SevenDistinctCards(std::span<const int> holeIds, std::span<const int> boardIds) {
+  // Each card's bit at hand, rather than worked out from its suit and rank on every turn.
+  static constexpr auto kBits = [] {
+    std::array<CardSet, kDeckSize> bits{};
+    for (int id = 0; id < kDeckSize; ++id) bits[id] = CardBit(Card::FromId(id));
+    return bits;
+  }();
+  if (holeIds.size() + boardIds.size() != 7) return std::nullopt;
+  CardSet set = 0;
+  const auto add = [&set](int id) {
+    if (static_cast<unsigned>(id) >= kDeckSize || (set & kBits[id]) != 0) return false;
+    set |= kBits[id];
+    return true;
+  };
+  if (!std::ranges::all_of(holeIds, add) || !std::ranges::all_of(boardIds, add)) return std::nullopt;
+  return set;
+}
+
 }  // namespace
 
 BehaviourType DrawBehaviour() { return static_cast<BehaviourType>(Random::Shared().Next(0, kBehaviourCount)); }
@@ -110,6 +140,13 @@ ConfidenceInHand DetermineConfidence(Odds::OddsCalculator& odds, std::span<const
   if (pairOrBetter >= 50) return ConfidenceInHand::Mid;
   if (twoPairOrBetter >= 25) return ConfidenceInHand::High;
   return pairOrBetter >= 5 ? ConfidenceInHand::Mid : ConfidenceInHand::Low;
+}
+
+ConfidenceInHand DetermineConfidence(Odds::OddsCalculator& odds, std::span<const int> holeIds,
+                                     std::span<const int> boardIds) {
+  // Ranking the set at once spares the odds calculator's lists and card conversions on every computer turn.
+  if (const auto set = SevenDistinctCards(holeIds, boardIds)) return ConfidenceOfCode(CodeOf(*set));
+  return DetermineConfidence(odds, CardsOf(holeIds, boardIds));
 }
 
 Decision Decide(Player& seat, const TurnOptions& turn, int round) {

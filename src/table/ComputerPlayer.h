@@ -32,6 +32,9 @@ BehaviourType DrawBehaviour();
 
 // For up to seven cards. With all seven: High for two pair or better, Mid for a pair, else Low.
 ConfidenceInHand DetermineConfidence(Odds::OddsCalculator& odds, std::span<const Card> cards);
+// The same for cards given by identifier, as a seat holds them.
+ConfidenceInHand DetermineConfidence(Odds::OddsCalculator& odds, std::span<const int> holeIds,
+                                     std::span<const int> boardIds);
 
 // Picks the action for a seat that has judged its hand. A good hand may make the seat's behaviour bolder.
 Decision Decide(Player& seat, const TurnOptions& turn, int round);

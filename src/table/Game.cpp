@@ -39,10 +39,6 @@ void Game::TriggerEvent(const GameEventRow& row) {
 // reference to a seat is used after an event.
 int Game::SeatCount() const { return std::min(_numberOfPlayers, GetPlayerCount()); }
 
-int Game::CountSeats(bool (Player::*test)() const) const {
-  return static_cast<int>(std::ranges::count_if(_players, test));
-}
-
 // The next seat after `id` that can act, or with `ignoreAllInFlag` the next active one. That may be `id` itself;
 // kNoSeat when there is none.
 int Game::GetNext(int id, bool ignoreAllInFlag) const {

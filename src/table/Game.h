@@ -6,6 +6,7 @@
 // step that was reporting ends at once. A returned Task need not be awaited or kept.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -157,7 +158,8 @@ class Game {
   }
   Player& Seat(int seatId) { return _players[static_cast<std::size_t>(seatId)]; }
   int SeatCount() const;
-  int CountSeats(bool (Player::*test)() const) const;
+  // Inline, so that the test is inlined too: every turn counts the seats.
+  int CountSeats(bool (Player::*test)() const) const { return static_cast<int>(std::ranges::count_if(_players, test)); }
   int GetNext(int id, bool ignoreAllInFlag = false) const;
   int GetNextForPreGame(int id) const { return GetNext(id, true); }
 
@@ -192,7 +194,8 @@ class Game {
 
   // GameTimer.cpp
   void StartTimer();
-  Task RunTimer();
+  void WaitOneSecond();
+  void TickTurnTimer();
   void StopTimer();
   void ReportTimeLeft();
 
@@ -276,7 +279,8 @@ class Game {
   int _currentTurnId = kNoSeat;
   TurnOptions _turn;
   bool _awaitingAction = false;
-  int _timer = 0;  // Seconds until the seat to act is folded.
+  int _timer = 0;    // Seconds until the seat to act is folded.
+  Timer _turnClock;  // The next of those seconds.
 
   // Sit-and-Go.
   int _sitAndGoNumberOfPlayers = -1;            // The entrants, once the first hand starts.

@@ -1,9 +1,10 @@
 #include "table/GameJson.h"
 
-#include <array>
+#include <algorithm>
 #include <charconv>
 #include <concepts>
 #include <limits>
+#include <string_view>
 #include <utility>
 
 #include "foundation/JSONHelper.h"
@@ -70,10 +71,42 @@ concept Record = requires(T& record, void (*field)(...)) {
   VisitFields(record, field);
 };
 
-// Writes a whole number as the JSON library does.
-void AppendNumber(std::string& text, std::integral auto value) {
-  std::array<char, std::numeric_limits<decltype(value)>::digits10 + 3> digits{};
-  text.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr);
+// Writes a text into room made for it beforehand, so that no piece checks for room or grows the string: the pots, best
+// hands and final stacks are written several times a hand.
+class TextWriter {
+ public:
+  // The room that a whole number of the records takes at most.
+  static constexpr std::size_t kNumberRoom = std::numeric_limits<int>::digits10 + 2;
+
+  explicit TextWriter(std::size_t room) : _text(room, '\0'), _end(_text.data()) {}
+
+  TextWriter& operator<<(std::string_view piece) {
+    _end = std::copy(piece.begin(), piece.end(), _end);
+    return *this;
+  }
+  TextWriter& operator<<(char character) {
+    *_end++ = character;
+    return *this;
+  }
+  // As the JSON library writes it.
+  TextWriter& operator<<(int number) {
+    _end = std::to_chars(_end, _end + kNumberRoom, number).ptr;
+    return *this;
+  }
+
+  std::string Take() && {
+    _text.resize(static_cast<std::size_t>(_end - _text.data()));
+    return std::move(_text);
+  }
+
+ private:
+  std::string _text;
+  char* _end;
+};
+
+// The room of `pieces`: each string as it is, and each number at its longest.
+constexpr std::size_t RoomOf(std::same_as<std::string_view> auto... pieces) {
+  return (pieces.size() + ...) + TextWriter::kNumberRoom * sizeof...(pieces);
 }
 
 }  // namespace
@@ -92,38 +125,42 @@ void from_json(const Json& json, T& record) {
 
 // Written at the end of every betting round with a pot, so it skips building a JSON tree.
 std::string WritePots(const PotsHolder& pots) {
-  constexpr std::size_t kPotSize = 56;
-  constexpr std::size_t kSeatSize = 12;
-  std::size_t size = 12;
-  for (const Pot& pot : pots.pots) size += kPotSize + kSeatSize * pot.eligibilePlayerIds.size();
-  std::string text = R"({"pots":[)";
-  text.reserve(size);
-  const char* separator = "";
-  for (const auto& [id, seatIds, amount] : pots.pots) {
-    AppendNumber((text += std::exchange(separator, ",")) += R"({"id":)", id);
-    text += R"(,"eligibilePlayerIds":[)";
-    const char* seatSeparator = "";
-    for (const int seatId : seatIds) AppendNumber(text += std::exchange(seatSeparator, ","), seatId);
-    AppendNumber(text += R"(],"amount":)", amount);
-    text += '}';
+  constexpr std::string_view kHead = R"({"pots":[)";
+  constexpr std::string_view kId = R"({"id":)";
+  constexpr std::string_view kSeats = R"(,"eligibilePlayerIds":[)";
+  constexpr std::string_view kAmount = R"(],"amount":)";
+  std::size_t room = RoomOf(kHead) + 2;
+  for (const Pot& pot : pots.pots) {
+    room += RoomOf(kId, kSeats, kAmount) + 2 + (1 + TextWriter::kNumberRoom) * pot.eligibilePlayerIds.size();
   }
-  return text += "]}";
+  TextWriter text(room);
+  text << kHead;
+  std::string_view separator;
+  for (const auto& [id, seatIds, amount] : pots.pots) {
+    text << std::exchange(separator, ",") << kId << id << kSeats;
+    std::string_view seatSeparator;
+    for (const int seatId : seatIds) text << std::exchange(seatSeparator, ",") << seatId;
+    text << kAmount << amount << '}';
+  }
+  text << "]}";
+  return std::move(text).Take();
 }
 
 std::optional<PotsHolder> ReadPots(std::string_view text) { return JSONHelper::TryDeSerializeJSON<PotsHolder>(text); }
 
 // Written three times a hand and made only of numbers, so it skips building a JSON tree.
 std::string WriteBestHands(const BestPossibleHands& hands) {
-  constexpr std::size_t kEntrySize = 48;
-  std::string text = R"({"handTypes":[)";
-  text.reserve(text.size() + kEntrySize * hands.handTypes.size() + 2);
-  const char* separator = "";
+  constexpr std::string_view kHead = R"({"handTypes":[)";
+  constexpr std::string_view kSeat = R"({"seatId":)";
+  constexpr std::string_view kHandType = R"(,"handType":)";
+  TextWriter text(RoomOf(kHead) + 2 + (RoomOf(kSeat, kHandType) + 2) * hands.handTypes.size());
+  text << kHead;
+  std::string_view separator;
   for (const auto& [seatId, handType] : hands.handTypes) {
-    AppendNumber((text += std::exchange(separator, ",")) += R"({"seatId":)", seatId);
-    AppendNumber(text += R"(,"handType":)", handType);
-    text += '}';
+    text << std::exchange(separator, ",") << kSeat << seatId << kHandType << handType << '}';
   }
-  return text += "]}";
+  text << "]}";
+  return std::move(text).Take();
 }
 
 std::optional<BestPossibleHands> ReadBestHands(std::string_view text) {
@@ -132,16 +169,17 @@ std::optional<BestPossibleHands> ReadBestHands(std::string_view text) {
 
 // Unlike the other texts, this one has a space after each colon.
 std::string WriteFinalStacks(std::span<const FinalStack> stacks) {
-  constexpr std::size_t kEntrySize = 48;
-  std::string text = R"({"Data": [)";
-  text.reserve(text.size() + kEntrySize * stacks.size() + 2);
-  const char* separator = "";
+  constexpr std::string_view kHead = R"({"Data": [)";
+  constexpr std::string_view kSeat = R"({"seatId": )";
+  constexpr std::string_view kHandAmount = R"(,"handAmount": )";
+  TextWriter text(RoomOf(kHead) + 2 + (RoomOf(kSeat, kHandAmount) + 2) * stacks.size());
+  text << kHead;
+  std::string_view separator;
   for (const auto& [seatId, handAmount] : stacks) {
-    AppendNumber((text += std::exchange(separator, ",")) += R"({"seatId": )", seatId);
-    AppendNumber(text += R"(,"handAmount": )", handAmount);
-    text += '}';
+    text << std::exchange(separator, ",") << kSeat << seatId << kHandAmount << handAmount << '}';
   }
-  return text += "]}";
+  text << "]}";
+  return std::move(text).Take();
 }
 
 std::optional<std::vector<FinalStack>> ReadFinalStacks(std::string_view text) try {

@@ -86,6 +86,7 @@ void Game::Forfeit(Player& seat) {
 
 PotsHolder Game::PotsInPlay() const {
   PotsHolder holder;
+  holder.pots.reserve(_pots.size());
   std::ranges::copy_if(_pots, std::back_inserter(holder.pots), [](const Pot& pot) { return pot.amount != 0; });
   return holder;
 }

@@ -33,12 +33,19 @@ bool LooksAlike(const Player& before, const Player& now) {
   return before.isAI() == now.isAI() && before.playerName == now.playerName && before.avatarId == now.avatarId;
 }
 
+// A list of seats, or of pointers to them.
+const Player& SeatOf(const Player& seat) { return seat; }
+const Player& SeatOf(const Player* seat) { return *seat; }
+
 // An account that left and came back is listed twice; the seat it holds now is the one that counts.
 template <class Seats>
 auto FindAccount(Seats& seats, std::string_view ugsId) {
+  const auto seatOf = [](const auto& entry) -> const Player& { return SeatOf(entry); };
   const auto present = std::ranges::find_if(
-      seats, [ugsId](const Player& seat) { return seat.ugsId == ugsId && !seat.completelyLeftTheGame; });
-  return present != seats.end() ? present : std::ranges::find(seats, ugsId, &Player::ugsId);
+      seats, [ugsId](const Player& seat) { return seat.ugsId == ugsId && !seat.completelyLeftTheGame; }, seatOf);
+  return present != seats.end() ? present
+                                : std::ranges::find_if(
+                                      seats, [ugsId](const Player& seat) { return seat.ugsId == ugsId; }, seatOf);
 }
 
 }  // namespace
@@ -88,18 +95,22 @@ void Game::SeatPlayers(const std::vector<PlayerDetail>& playerDetails) {
   for (const auto& listener : std::exchange(onPlayerInitialized, {})) CallListener(listener);
 }
 
-// Having left the table or been knocked out stays with the player, whatever the new seat list says.
+// Having left the table or been knocked out stays with the player, whatever the new seat list says. A seat found
+// leaves the list of those not yet found, which points at the old seats so that taking one out moves no player.
 void Game::FollowOccupants(std::vector<Player> previousSeats) {
+  std::vector<const Player*> unfound;
+  unfound.reserve(previousSeats.size());
+  for (const Player& seat : previousSeats) unfound.push_back(&seat);
   std::vector<int> eliminated;
   for (Player& seat : _players) {
     const auto before =
         seat.ugsId.empty()
-            ? std::ranges::find_if(previousSeats, [&seat](const Player& other) { return LooksAlike(other, seat); })
-            : FindAccount(previousSeats, seat.ugsId);
-    if (before == previousSeats.end()) continue;
-    if (before->completelyLeftTheGame) seat.MarkAsLeft();
-    if (IsEliminated(before->seatId())) eliminated.push_back(seat.seatId());
-    previousSeats.erase(before);
+            ? std::ranges::find_if(unfound, [&seat](const Player* other) { return LooksAlike(*other, seat); })
+            : FindAccount(unfound, seat.ugsId);
+    if (before == unfound.end()) continue;
+    if ((*before)->completelyLeftTheGame) seat.MarkAsLeft();
+    if (IsEliminated((*before)->seatId())) eliminated.push_back(seat.seatId());
+    unfound.erase(before);
   }
   _sitAndGoEliminatedPlayers = std::move(eliminated);
 }

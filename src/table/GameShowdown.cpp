@@ -37,6 +37,7 @@ void Game::DecideWinner() {
   // The side pots first, the main pot last.
   for (std::size_t index = _pots.size(); index-- > 0;) {
     std::vector<PlayerHand> hands;
+    hands.reserve(_pots[index].eligibilePlayerIds.size());
     for (const int id : _pots[index].eligibilePlayerIds) hands.push_back({id, Seat(id).playerHand});
     CompareAllHands(hands, _pots[index].amount, index == 0);
   }
@@ -109,6 +110,7 @@ void Game::ResetBoard() {
 
 std::string Game::GetPlayerHandData() const {
   std::vector<FinalStack> stacks;
+  stacks.reserve(static_cast<std::size_t>(SeatCount()));
   for (int id = 0; id < SeatCount(); ++id) stacks.push_back({id, _players[id].handAmount()});
   return WriteFinalStacks(stacks);
 }

@@ -61,7 +61,7 @@ void Player::MarkAsLeft() {
 
 void Player::DetermineConfidenceWithHandCards(Odds::OddsCalculator& odds, std::span<const int> communityCards) {
   const auto firstTwo = std::span(_cardsInHand).first(std::min<std::size_t>(_cardsInHand.size(), 2));
-  _confidenceInHand = DetermineConfidence(odds, CardsOf(firstTwo, communityCards));
+  _confidenceInHand = DetermineConfidence(odds, firstTwo, communityCards);
 }
 
 }  // namespace Poker::Core

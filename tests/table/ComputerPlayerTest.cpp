@@ -1,7 +1,11 @@
 #include "table/ComputerPlayer.h"
 
+#include <array>
+#include <random>
 #include <set>
+#include <span>
 
+#include "table/HandRanking.h"
 #include "table/TableTest.h"
 #include "table/odds/OddsCalculator.h"
 
@@ -91,6 +95,22 @@ TEST_F(ComputerPlayerTest, RaisesInFivesWithinTheBoundsOfTheTurn) {
   const TurnOptions tight{.canCall = true, .canRaise = true, .minBet = 93, .maxBet = 96};
   EXPECT_EQ(RaisesOf(Holding(kTwoPair, Risky, 96), tight, kFlop), (std::set{93, 95, 96}));
   EXPECT_EQ(RaisesOf(Holding(kTwoPair, Risky, 50), tight, kRiver), std::set{93});
+}
+
+// Seven cards by identifier are ranked at once; the odds calculator judges the same cards as table cards. Small ranks
+// half of the time make the rare hands common, and some deals repeat a card or hold one that is not of the deck.
+TEST_F(ComputerPlayerTest, JudgesCardsByIdentifierAsTheOddsCalculatorDoes) {
+  std::mt19937 rng(5);
+  Odds::OddsCalculator odds;
+  for (int deal = 0; deal < 20'000; ++deal) {
+    std::array<int, 7> ids;
+    const int ranks = deal % 2 == 0 ? kRankCount : 6;
+    for (int& id : ids) id = static_cast<int>(rng() % kSuitCount) * kRankCount + static_cast<int>(rng() % ranks);
+    if (deal % 10 == 0) ids[rng() % 7] = deal % 20 == 0 ? -1 : kDeckSize;
+    const auto hole = std::span(ids).first(2);
+    const auto board = std::span(ids).last(kBoardSize);
+    ASSERT_EQ(DetermineConfidence(odds, hole, board), DetermineConfidence(odds, CardsOf(hole, board))) << deal;
+  }
 }
 
 TEST_F(ComputerPlayerTest, ThinksForThreeToFiveSeconds) {

@@ -130,6 +130,26 @@ TEST_F(GameHandTest, AnUnansweredTurnCountsDownWarnsAndFolds) {
                                     testing::StartsWith("37500 SetTurn seat=1")));
 }
 
+// An action taken while the seat is told its time ends the count there, and the next seat's count starts afresh.
+TEST_F(GameHandTest, AnActionWhileTheTimeIsToldEndsTheCount) {
+  Deal(TexasHoldEm, {500, 500, 500});
+  std::vector<std::pair<int, int>> ticks;
+  const Subscription onTick = game->onTimerTick.Subscribe([&](int seat, int seconds) {
+    ticks.emplace_back(seat, seconds);
+    if (seat == 0 && seconds == 20) game->Fold();
+  });
+  AwaitTurn();
+  timeline.clear();
+  ticks.clear();
+  ASSERT_TRUE(AdvanceUntil([&] { return ticks.size() == 13; }));
+
+  EXPECT_EQ(ticks[9], std::pair(0, 20));
+  EXPECT_EQ(ticks[10], std::pair(1, 30));
+  EXPECT_EQ(ticks[12], std::pair(1, 28));
+  EXPECT_THAT(timeline,
+              ElementsAre("15000 Fold seat=0", "15500 EndTurn seat=0", testing::StartsWith("15500 SetTurn seat=1")));
+}
+
 TEST_F(GameHandTest, OmahaDealsFourCardsAndShowsOmahaHands) {
   // Seat 0 holds one heart against a board of four, and a pair only among its last two cards.
   Deal(Omaha, {500, 500}, "3H,AH,5H,QS,8C,6D,JC,6C,2H,7H,9H,KH,4S");

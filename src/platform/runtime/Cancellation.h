@@ -152,6 +152,12 @@ class CancellationSource {
 
   // Ends what waits on this source now, and makes it ready for new waits.
   void Reset() {
+    // With no token out there is nothing to end, and nobody who could tell the state from a new one. A table resets
+    // its turn timer's source on every turn, so this spares an allocation each time.
+    if (_state->owners.load(std::memory_order_acquire) == 1) {
+      _state->stopped.store(false, std::memory_order_relaxed);
+      return;
+    }
     Detail::CancelState* const state = std::exchange(_state, new Detail::CancelState);
     state->Stop();
     Detail::CancelState::Release(state);

@@ -15,7 +15,17 @@ using Duration = std::chrono::microseconds;
 // What a wait or an animation takes as its length: `500ms`, `2s` and `0.25s` all convert to it.
 using Seconds = std::chrono::duration<double>;
 
-constexpr Duration ToDuration(Seconds seconds) { return std::chrono::round<Duration>(seconds); }
+// Rounded to the nearest, a tie to the even. Most lengths are whole microseconds, which need none of the rounding's
+// comparisons: every wait converts its length.
+constexpr Duration ToDuration(Seconds seconds) {
+  constexpr double kExactLimit = 0x1p52;  // Beyond, not every whole number is a double.
+  const double micro = seconds.count() * 1e6;
+  if (micro > -kExactLimit && micro < kExactLimit) {
+    const auto whole = static_cast<Duration::rep>(micro);
+    if (static_cast<double>(whole) == micro) return Duration(whole);
+  }
+  return std::chrono::round<Duration>(seconds);
+}
 
 // Game time follows the time scale; real time does not.
 enum class TimeBase { Scaled, Unscaled };

@@ -13,8 +13,9 @@ namespace {
 
 std::vector<std::shared_ptr<void>> toRelease;
 
+// Most frames have nobody listening, and containing a raise costs a call.
 void RaiseContained(const Event<>& event) {
-  Failure::Contain([&] { event.Raise(); });
+  if (event.hasSubscribers()) Failure::Contain([&] { event.Raise(); });
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ void Scene::DestroyObjects(bool includingKept) {
 }
 
 // A scene that cannot be built leaves nothing to run, so that failure is the caller's.
-void Scene::BeginFrame() {
+void Scene::LoadAndStart() {
   if (const auto index = std::exchange(_pendingIndex, std::nullopt)) {
     DestroyObjects(false);
     _loadedIndex = *index;
@@ -55,8 +55,7 @@ void Scene::BeginFrame() {
   });
 }
 
-void Scene::ForEachRunning(void (*visit)(Component&)) {
-  if (IsEmpty()) return;
+void Scene::VisitRunning(void (*visit)(Component&)) {
   _root.ForEachComponent([visit](Component& component) {
     if (component._running && component._started) Failure::Contain([&] { visit(component); });
   });

@@ -48,8 +48,16 @@ class Scene {
     Builder build;
   };
 
-  void BeginFrame();
-  void ForEachRunning(void (*visit)(Component&));
+  // Inline, because most frames of a table server or a benchmark have no scene to load and no objects to visit.
+  void BeginFrame() {
+    if (_pendingIndex || !IsEmpty()) LoadAndStart();
+  }
+  void ForEachRunning(void (*visit)(Component&)) {
+    if (!IsEmpty()) VisitRunning(visit);
+  }
+  // A pending scene, then the components that have not started.
+  void LoadAndStart();
+  void VisitRunning(void (*visit)(Component&));
   // For pausing and quitting: what a component does then is still seen, and saved, by those it stands on.
   void ForEachNewestFirst(void (*visit)(Component&));
   void DestroyObjects(bool includingKept);

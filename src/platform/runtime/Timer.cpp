@@ -62,8 +62,7 @@ void Timer::Unlink() {
   _earlier = _later = nullptr;
 }
 
-void Timer::Stop() {
-  if (!isRunning()) return;
+void Timer::Halt() {
   Unlink();
   _run = nullptr;
   // What the callback holds may own this timer, so it goes only once the timer has stopped.

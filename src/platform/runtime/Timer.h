@@ -22,7 +22,10 @@ class Timer {
   void Start(Seconds delay, std::function<void()> callback, TimeBase base = TimeBase::Scaled);
   // The same with `run(context)`, which every wait uses: it spares wrapping a pointer in a std::function.
   void Start(Seconds delay, void (*run)(void*), void* context, TimeBase base = TimeBase::Scaled);
-  void Stop();
+  // Inline, since every wait ends by destroying a timer that has already fired.
+  void Stop() {
+    if (isRunning()) Halt();
+  }
   bool isRunning() const { return _run != nullptr || _callback != nullptr; }
 
   // Real time until the next timer of the process is due; nothing when none will ever be.
@@ -37,6 +40,7 @@ class Timer {
   void Begin(Seconds delay, TimeBase base);
   void Enqueue();
   void Unlink();
+  void Halt();
 
   std::function<void()> _callback;
   void (*_run)(void*) = nullptr;
