@@ -54,6 +54,18 @@ inline int CalculateSequence(std::span<const int> holeCardIds, std::span<const i
   if (std::array<int, 7> ids; AreSeven(holeCardIds, boardIds, ids)) {
     const std::span<const int, 7> seven(ids);
     if (const CardSums::Sum sum = SevenCardSum(seven); AreInTheDeck(ids, sum)) return SevenCardCode(seven, sum);
+  } else if (holeCardIds.size() + boardIds.size() < ids.size()) {
+    // The best hand so far, before the river: the cards of the deck as one set, with no list of them made first.
+    CardSet set = 0;
+    bool inTheDeck = true;
+    for (const std::span<const int> part : {holeCardIds, boardIds}) {
+      for (const int id : part) {
+        const Card* const card = FindCard(id);
+        inTheDeck &= card != nullptr;
+        set |= card != nullptr ? CardBit(*card) : 0;
+      }
+    }
+    if (inTheDeck) return CodeOf(set);
   }
   return CalculateSequence(CardsOf(holeCardIds, boardIds));
 }

@@ -88,12 +88,11 @@ void ExpectPlainHand(std::span<const Card> cards) {
   ASSERT_EQ(hand.setType, expected.setType) << Describe(cards);
   ASSERT_EQ(hand.cards, expected.cards) << Describe(cards);
   ASSERT_EQ(hand.aceIsLow, expected.aceIsLow) << Describe(cards);
-  if (cards.size() != 7) return;
-  // A seat's seven cards given by identifier take their own way to the same hand.
-  std::array<int, 7> ids;
+  // A seat's cards given by identifier, the hole cards and the board so far, take their own ways to the same hand.
+  std::vector<int> ids(cards.size());
   std::ranges::transform(cards, ids.begin(), &Card::id);
-  const std::span<const int> hole = std::span(ids).first(2);
-  const std::span<const int> board = std::span(ids).last(kBoardSize);
+  const std::span<const int> hole = std::span(ids).first(std::min<std::size_t>(2, ids.size()));
+  const std::span<const int> board = std::span(ids).subspan(hole.size());
   const Hand fromIds = CalculateHand(hole, board);
   ASSERT_EQ(CalculateSequence(hole, board), expected.setType) << Describe(cards);
   ASSERT_EQ(fromIds.setType, expected.setType) << Describe(cards);
