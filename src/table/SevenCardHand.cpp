@@ -22,12 +22,12 @@ constexpr Keys kRankCounts = (Keys{1} << kKeyCount) - 1;
 constexpr unsigned FirstKeyOf(int rank) { return kNibbleBits * (Card::kAce - rank); }
 
 // By identifier: the first key of the card's rank, and what the card adds to the count of its rank and of its suit.
-inline constexpr auto kFirstKey = [] {
+constexpr auto kFirstKey = [] {
   std::array<std::uint8_t, kDeckSize> keys{};
   for (int id = 0; id < kDeckSize; ++id) keys[id] = static_cast<std::uint8_t>(FirstKeyOf(Card::FromId(id).rank));
   return keys;
 }();
-inline constexpr auto kCountOf = [] {
+constexpr auto kCountOf = [] {
   std::array<Keys, kDeckSize> counts{};
   for (int id = 0; id < kDeckSize; ++id)
     counts[id] = Keys{1} << kFirstKey[id] | Keys{1} << (kSuitShift + kSuitBits * Card::FromId(id).suit);
@@ -46,7 +46,7 @@ struct Recipe {
 constexpr std::size_t kMajorPlaces = 4;
 constexpr std::size_t kHandSize = 5;
 
-inline constexpr auto kRecipes = [] {
+constexpr auto kRecipes = [] {
   std::array<Recipe, kHighCard + 1> recipes{};
   recipes[kFourOfAKind] = {1, 0, 0, 0, 1, 0, 0xF, 0x1, 0xF};
   recipes[kFullHouse] = {0, 1, 0, 1, 0, 0, 0x7, 0x3, 0x7};
@@ -60,7 +60,7 @@ inline constexpr auto kRecipes = [] {
 
 // The code of seven cards laid out by rank, from whether they hold four of a kind, a set of three or more, a run, more
 // than one rank of two or more, and any.
-inline constexpr auto kCodes = [] {
+constexpr auto kCodes = [] {
   std::array<std::uint8_t, 32> codes{};
   for (unsigned facts = 0; facts < codes.size(); ++facts) {
     const bool four = facts & 16, three = facts & 8, run = facts & 4, severalPairs = facts & 2, pair = facts & 1;
@@ -80,7 +80,7 @@ struct alignas(16) PaddedCard {
   std::int32_t pad = 0;
 };
 static_assert(sizeof(PaddedCard) == 16 && sizeof(Card) == 12);
-inline constexpr auto kPaddedCards = [] {
+constexpr auto kPaddedCards = [] {
   std::array<PaddedCard, kDeckSize> cards{};
   for (int id = 0; id < kDeckSize; ++id) cards[id].card = Card::FromId(id);
   return cards;

@@ -8,9 +8,9 @@
 
 namespace Poker::Core {
 
-// Lays out the hand of seven identifiers into `hand`, as CalculateHand would, when it is laid out by rank alone:
-// every hand but one of five cards of a suit and the Ace-low run. Returns false, leaving `hand` as it was, for those
-// and for an identifier that is not of the deck.
+// Lays out the hand of seven identifiers into `hand`, as CalculateHand would, when it is laid out by its ranks, or by
+// those of a flush: every hand but a run of one suit and the Ace-low run. Returns false, leaving `hand` as it was, for
+// those and for an identifier that is not of the deck.
 bool LayOutByRank(std::span<const int, 2> holeCardIds, std::span<const int, kBoardSize> boardIds, Hand& hand);
 
 }  // namespace Poker::Core
