@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -42,6 +43,17 @@ inline constexpr auto kAllCards = [] {
 // looks up cards by the million.
 constexpr const Card* FindCard(int cardId) {
   return cardId >= 0 && cardId < kDeckSize ? &CardTable::kAllCards[cardId] : nullptr;
+}
+
+// Whether every identifier is 0..51, with no branch on them: it is asked for every seat that is ranked. Past 51 an
+// identifier reaches the bits above 32 when added to the offset, and one below 0 does so as unsigned.
+template <std::size_t kCount>
+constexpr bool AreInTheDeck(std::span<const int, kCount> cardIds) {
+  constexpr std::uint64_t kPastTheDeck = (std::uint64_t{1} << 32) - kDeckSize;
+  std::uint64_t overTheDeck = 0;
+#pragma GCC unroll 7
+  for (const int id : cardIds) overTheDeck |= std::uint64_t{static_cast<std::uint32_t>(id)} + kPastTheDeck;
+  return overTheDeck >> 32 == 0;
 }
 
 // One card per identifier (each 0..51), in the same order.

@@ -357,8 +357,8 @@ HandCards CardsOf(std::span<const int> cardIds, std::span<const int> moreIds) {
 void CalculateOtherHand(std::span<const int> holeCardIds, std::span<const int> boardIds, Hand& hand) {
   if (std::array<int, 7> ids; AreSeven(holeCardIds, boardIds, ids)) {
     const std::span<const int, 7> seven(ids);
-    if (const CardSums::Sum sum = SevenCardSum(seven); AreInTheDeck(ids, sum)) {
-      hand = HandOf<int>(seven, SevenCardStrength(seven, sum));
+    if (AreInTheDeck(seven)) {
+      hand = HandOf<int>(seven, SevenCardStrength(seven));
       return;
     }
   }

@@ -43,17 +43,10 @@ inline bool AreSeven(std::span<const int> holeCardIds, std::span<const int> boar
   }
   return true;
 }
-// Whether seven identifiers, given with their sum, are all cards of the deck: none has a bit past the first six, and
-// the sum counts all seven.
-inline bool AreInTheDeck(const std::array<int, 7>& ids, CardSums::Sum sum) {
-  const auto bits = static_cast<unsigned>((ids[0] | ids[1]) | (ids[2] | ids[3]) | (ids[4] | ids[5] | ids[6]));
-  return bits < 64 && CardSums::CardCount(sum) == static_cast<int>(ids.size());
-}
-
 inline int CalculateSequence(std::span<const int> holeCardIds, std::span<const int> boardIds) {
   if (std::array<int, 7> ids; AreSeven(holeCardIds, boardIds, ids)) {
     const std::span<const int, 7> seven(ids);
-    if (const CardSums::Sum sum = SevenCardSum(seven); AreInTheDeck(ids, sum)) return SevenCardCode(seven, sum);
+    if (AreInTheDeck(seven)) return SevenCardCode(seven);
   } else if (holeCardIds.size() + boardIds.size() < ids.size()) {
     // The best hand so far, before the river: the cards of the deck as one set, with no list of them made first.
     CardSet set = 0;

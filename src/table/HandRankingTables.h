@@ -19,8 +19,6 @@ namespace CardSums {
 using Sum = std::uint64_t;
 
 inline constexpr int kRankFieldBits = 3;
-// Between the ranks and the suits, how many of the cards are of the deck.
-inline constexpr int kCountShift = 40;
 inline constexpr int kSuitShift = 48;
 inline constexpr Sum kRanks = (Sum{1} << kRankFieldBits * kRankCount) - 1;
 inline constexpr Sum kSumStart = Sum{0x3333} << kSuitShift;
@@ -31,16 +29,13 @@ inline constexpr auto kOfCard = [] {
   std::array<Sum, 64> sums{};
   for (int id = 0; id < kDeckSize; ++id) {
     const Card card = Card::FromId(id);
-    sums[id] = Sum{1} << kRankFieldBits * card.rank | Sum{1} << kCountShift | Sum{1} << (kSuitShift + 4 * card.suit);
+    sums[id] = Sum{1} << kRankFieldBits * card.rank | Sum{1} << (kSuitShift + 4 * card.suit);
   }
   return sums;
 }();
 
 constexpr Sum Of(const Card& card) { return kOfCard[static_cast<unsigned>(card.id) & 63]; }
 constexpr Sum Of(int cardId) { return kOfCard[static_cast<unsigned>(cardId) & 63]; }
-
-// How many cards of the deck a sum of up to fifteen holds.
-constexpr int CardCount(Sum sum) { return static_cast<int>(sum >> kCountShift & 0xF); }
 
 // The suit of five or more cards in a sum that has one.
 constexpr int FlushSuit(Sum sum) { return (std::countr_zero(sum & kFiveOfASuit) - kSuitShift) >> 2; }
@@ -66,12 +61,7 @@ constexpr int CodeOfRankCounts(Sum sum) {
   const Sum ladder = present << kRankFieldBits | present >> kRankFieldBits * Card::kAce;
   const Sum twos = ladder & ladder << kRankFieldBits;
   const bool isRun = (twos & twos << 2 * kRankFieldBits & ladder << 4 * kRankFieldBits) != 0;
-  const bool severalPairs = (pairs & (pairs - 1)) != 0;
-  int code = kHighCard - static_cast<int>(pairs != 0) - static_cast<int>(severalPairs);
-  code = threes != 0 ? kThreeOfAKind : code;
-  code = isRun ? kStraight : code;
-  code = threes != 0 && severalPairs ? kFullHouse : code;
-  return four != 0 ? kFourOfAKind : code;
+  return CodeWithoutFlush(four != 0, threes != 0, isRun, (pairs & (pairs - 1)) != 0, pairs != 0);
 }
 }  // namespace CardSums
 
@@ -123,19 +113,16 @@ template <typename CardOrId>
          (Of(cards[4]) + Of(cards[5]) + Of(cards[6]));
 }
 
-// The strength of seven cards, as StrengthOf gives it, from the cards and their sum.
+// The strength of seven cards, as StrengthOf gives it.
 template <typename CardOrId>
-Strength SevenCardStrength(std::span<const CardOrId, 7> cards, CardSums::Sum sum) {
+Strength SevenCardStrength(std::span<const CardOrId, 7> cards) {
   using namespace CardSums;
+  const Sum sum = SevenCardSum(cards);
   const StrengthTables& tables = StrengthTables::Get();
   // Seven cards with five of a suit leave too few for four of a kind or a full house: the suit alone decides.
   if ((sum & kFiveOfASuit) != 0) [[unlikely]]
     return tables.OfSuited(RanksOfSuit(std::span<const CardOrId>(cards), FlushSuit(sum)));
   return tables.OfRanks(sum);
-}
-template <typename CardOrId>
-Strength SevenCardStrength(std::span<const CardOrId, 7> cards) {
-  return SevenCardStrength(cards, SevenCardSum(cards));
 }
 
 // The code of seven cards of which five share a suit. Out of line, as it is seldom asked.
@@ -146,14 +133,11 @@ template <typename CardOrId>
 }
 
 template <typename CardOrId>
-[[gnu::always_inline]] inline int SevenCardCode(std::span<const CardOrId, 7> cards, CardSums::Sum sum) {
+[[gnu::always_inline]] inline int SevenCardCode(std::span<const CardOrId, 7> cards) {
+  const CardSums::Sum sum = SevenCardSum(cards);
   if ((sum & CardSums::kFiveOfASuit) != 0) [[unlikely]]
     return SevenCardFlushCode(cards, sum);
   return CardSums::CodeOfRankCounts(sum);
-}
-template <typename CardOrId>
-[[gnu::always_inline]] inline int SevenCardCode(std::span<const CardOrId, 7> cards) {
-  return SevenCardCode(cards, SevenCardSum(cards));
 }
 
 }  // namespace Poker::Core

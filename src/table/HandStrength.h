@@ -49,8 +49,18 @@ constexpr RankSet HighestRanks(RankSet ranks, int count, bool allOrNone = false)
   return over < 0 && allOrNone ? 0 : highest;
 }
 
-// The hand code alone: the first step of a strength, and all that most questions need. It avoids branches where the
+// The code of cards with no flush, from whether they hold four of a kind, three or more of a rank, a run, two or more
+// of more than one rank, and two or more of any. Every way of finding a code ends here. It avoids branches where the
 // hands of a shuffled deck would make them unpredictable.
+constexpr int CodeWithoutFlush(bool four, bool three, bool run, bool severalPairs, bool pair) {
+  int code = kHighCard - static_cast<int>(pair) - static_cast<int>(severalPairs);
+  code = three ? kThreeOfAKind : code;
+  code = run ? kStraight : code;
+  code = three && severalPairs ? kFullHouse : code;
+  return four ? kFourOfAKind : code;
+}
+
+// The hand code alone: the first step of a strength, and all that most questions need.
 constexpr int CodeOf(const RankSets& sets) {
   if (sets.HasFlush()) {
     if (const int top = RunTop(sets.OfSuit(sets.FlushSuit())); top >= 0) {
@@ -60,12 +70,8 @@ constexpr int CodeOf(const RankSets& sets) {
     return sets.ranksWith3OrMoreCards != 0 && HasSeveral(sets.ranksWith2OrMoreCards) ? kFullHouse : kFlush;
   }
   const RankSet pairs = sets.ranksWith2OrMoreCards;
-  const bool hasThree = sets.ranksWith3OrMoreCards != 0;
-  int code = kHighCard - static_cast<int>(pairs != 0) - static_cast<int>(HasSeveral(pairs));
-  code = hasThree ? kThreeOfAKind : code;
-  code = RunTop(sets.present) >= 0 ? kStraight : code;
-  code = hasThree && HasSeveral(pairs) ? kFullHouse : code;
-  return sets.ranksWith4OrMoreCards != 0 ? kFourOfAKind : code;
+  return CodeWithoutFlush(sets.ranksWith4OrMoreCards != 0, sets.ranksWith3OrMoreCards != 0, RunTop(sets.present) >= 0,
+                          HasSeveral(pairs), pairs != 0);
 }
 
 constexpr Strength StrengthOf(const RankSets& sets) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "table/HandStrength.h"
+
 namespace Poker::Core {
 namespace {
 
@@ -63,12 +65,8 @@ constexpr auto kRecipes = [] {
 constexpr auto kCodes = [] {
   std::array<std::uint8_t, 32> codes{};
   for (unsigned facts = 0; facts < codes.size(); ++facts) {
-    const bool four = facts & 16, three = facts & 8, run = facts & 4, severalPairs = facts & 2, pair = facts & 1;
-    int code = kHighCard - static_cast<int>(pair) - static_cast<int>(severalPairs);
-    code = three ? kThreeOfAKind : code;
-    code = run ? kStraight : code;
-    code = three && severalPairs ? kFullHouse : code;
-    codes[facts] = static_cast<std::uint8_t>(four ? kFourOfAKind : code);
+    codes[facts] = static_cast<std::uint8_t>(
+        CodeWithoutFlush((facts & 16) != 0, (facts & 8) != 0, (facts & 4) != 0, (facts & 2) != 0, (facts & 1) != 0));
   }
   return codes;
 }();
@@ -122,13 +120,7 @@ constexpr Keys RunsOf(Keys present) {
 bool LayOutByRank(std::span<const int, 2> holeCardIds, std::span<const int, kBoardSize> boardIds, Hand& hand) {
   constexpr std::size_t kCards = 7;
   const auto id = [holeCardIds, boardIds](std::size_t at) { return at < 2 ? holeCardIds[at] : boardIds[at - 2]; };
-  // Past 52 an identifier reaches the bits above 32 when added to this, even those below 0, which are unsigned large.
-  constexpr std::uint64_t kPastTheDeck = (std::uint64_t{1} << 32) - kDeckSize;
-  std::uint64_t overTheDeck = 0;
-#pragma GCC unroll 7
-  for (std::size_t at = 0; at < kCards; ++at)
-    overTheDeck |= std::uint64_t{static_cast<std::uint32_t>(id(at))} + kPastTheDeck;
-  if (overTheDeck >> 32 != 0) return false;
+  if (!AreInTheDeck(holeCardIds) || !AreInTheDeck(boardIds)) return false;
 
   // The identifiers of the major cards in turn, then those of every card by key.
   std::array<std::uint8_t, kMajorPlaces + 64> idAt{};
