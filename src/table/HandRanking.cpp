@@ -215,10 +215,6 @@ class Layout {
   unsigned _size = 0;
 };
 
-// How each hand code lays out its cards, by code: cards of each major rank, cards of each kicker rank.
-constexpr std::array<int, kHighCard + 1> kMajorCards{1, 1, kSuitCount, 3, 0, 1, 3, 2, 2, 0};
-constexpr std::array<int, kHighCard + 1> kKickerCards{1, 1, 1, 2, 1, 1, 1, 1, 1, 1};
-
 // The suit that five or more of `cards` share, of a hand that has one.
 template <typename CardOrId>
 int FlushSuitOf(std::span<const CardOrId> cards) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "table/HandStrength.h"
+#include "table/PerfectHash.h"
 
 namespace Poker::Core {
 
@@ -74,30 +75,17 @@ class StrengthTables {
   }
 
   // The strength of five or seven cards with no five of one suit, from the rank counts of their sum.
-  Strength OfRanks(CardSums::Sum sum) const {
-    const CardSums::Sum ranks = sum & CardSums::kRanks;
-    return _slots[Slot(ranks, _shifts[Bucket(ranks)])];
-  }
+  Strength OfRanks(CardSums::Sum sum) const { return _slots[_hash.SlotOf(sum & CardSums::kRanks)]; }
   // The strength of the best flush, or run of one suit, in the ranks of that suit.
   Strength OfSuited(RankSet suited) const { return _suited[suited & (_suited.size() - 1)]; }
 
  private:
-  static constexpr int kBucketBits = 15;
-  static constexpr int kSlotBits = 16;
-  static constexpr CardSums::Sum kBucketFactor = 0x9E37'79B9'7F4A'7C15;
-  static constexpr CardSums::Sum kSlotFactor = 0xC2B2'AE3D'27D4'EB4F;
-
-  static std::size_t Bucket(CardSums::Sum ranks) { return (ranks * kBucketFactor) >> (64 - kBucketBits); }
-  static std::size_t Slot(CardSums::Sum ranks, std::uint16_t shift) {
-    return ((ranks + shift) * kSlotFactor) >> (64 - kSlotBits);
-  }
-
   StrengthTables();
 
-  // The slots hold the strengths themselves, so that a look-up waits on two reads, not three. No hand has strength
-  // 0, which marks a free slot.
-  std::array<std::uint16_t, std::size_t{1} << kBucketBits> _shifts{};
-  std::array<Strength, std::size_t{1} << kSlotBits> _slots{};
+  // The slots hold the strengths themselves, so that a look-up waits on two reads, not three.
+  using Hash = PerfectHash<15, 16>;
+  Hash _hash;
+  std::array<Strength, Hash::kSlots> _slots{};
   std::array<Strength, std::size_t{1} << kRankCount> _suited{};
 };
 

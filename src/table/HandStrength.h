@@ -23,6 +23,11 @@ inline constexpr int kClassShift = 2 * kRankCount;
 inline constexpr RankSet kRanks = (RankSet{1} << kRankCount) - 1;
 }  // namespace StrengthLayout
 
+// How each hand code lays out its cards, by code: cards of each major rank, cards of each kicker rank. A run is laid
+// out from its ranks, a card of each.
+inline constexpr std::array<int, kHighCard + 1> kMajorCards{1, 1, kSuitCount, 3, 0, 1, 3, 2, 2, 0};
+inline constexpr std::array<int, kHighCard + 1> kKickerCards{1, 1, 1, 2, 1, 1, 1, 1, 1, 1};
+
 constexpr Strength MakeStrength(int code, RankSet major, RankSet kickers) {
   using namespace StrengthLayout;
   return static_cast<Strength>(kHighCard - code) << kClassShift | major << kMajorShift | kickers;

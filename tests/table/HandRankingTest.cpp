@@ -151,6 +151,49 @@ TEST(HandRankingTest, SevenCardAndSmallerHandsAreRankedAsTheSingleTestsRankThem)
   }
 }
 
+// A seat's own way knows each multiset of ranks from a table: every one of them, dealt in some order and suits, is laid
+// out as the general way lays out its cards. Only a run of one suit is left to the general way.
+TEST(HandRankingTest, EverySevenRanksLayOutAsTheirCards) {
+  std::mt19937 rng(3);
+  std::array<int, kRankCount> counts{};
+  int multisets = 0;
+  int runsOfASuit = 0;
+  const auto visit = [&](auto& self, int rank, int left) {
+    if (rank == kRankCount) {
+      if (left != 0) return;
+      ++multisets;
+      std::vector<int> ids;
+      for (int each = 0; each < kRankCount; ++each) {
+        std::array suits{0, 1, 2, 3};
+        std::ranges::shuffle(suits, rng);
+        for (int card = 0; card < counts[each]; ++card) ids.push_back(suits[card] * kRankCount + each);
+      }
+      std::ranges::shuffle(ids, rng);
+      const std::span<const int> seven(ids);
+      const std::vector<Card> cards = GetCards(seven);
+      Hand hand;
+      if (!LayOutByRank(seven.first<2>(), seven.subspan<2, kBoardSize>(), hand)) {
+        ++runsOfASuit;
+        EXPECT_LE(CalculateHand(seven.first(2), seven.last(kBoardSize)).setType, kStraightFlush) << Describe(cards);
+        return;
+      }
+      const Hand expected = CalculateHand(cards);
+      ASSERT_EQ(hand.setType, expected.setType) << Describe(cards);
+      ASSERT_EQ(hand.cards, expected.cards) << Describe(cards);
+      ASSERT_EQ(hand.aceIsLow, expected.aceIsLow) << Describe(cards);
+      return;
+    }
+    for (counts[rank] = 0; counts[rank] <= std::min(left, kSuitCount); ++counts[rank]) {
+      self(self, rank + 1, left - counts[rank]);
+      if (testing::Test::HasFatalFailure()) return;
+    }
+    counts[rank] = 0;
+  };
+  visit(visit, 0, 7);
+  EXPECT_EQ(multisets, 49'205);
+  EXPECT_LT(runsOfASuit, 100);
+}
+
 // Every pair of hole cards with every triple of the board, or the pair alone before the flop; the earliest best.
 Hand PlainOmahaHand(std::span<const Card> hole, std::span<const Card> board) {
   std::vector<PlayerHand> hands;
