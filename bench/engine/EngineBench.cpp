@@ -17,10 +17,11 @@ benchmark::Counter PerSecond(std::size_t perIteration) {
   return {static_cast<double>(perIteration), benchmark::Counter::kIsIterationInvariantRate};
 }
 
-// Random deals, too many for the branch predictor to learn by heart.
+// Random deals: too many for the branch predictor to learn by heart, and few enough to stay in the processor's cache
+// as the cards of a table do. Streamed from memory, the figures would measure the memory of the machine instead.
 template <std::size_t kCards>
 std::vector<std::array<int, kCards>> DealHands() {
-  std::vector<std::array<int, kCards>> hands(1 << 16);
+  std::vector<std::array<int, kCards>> hands(1 << 14);
   Random::SeedAll(1);
   Deck deck;
   for (auto& hand : hands) {

@@ -25,9 +25,10 @@ inline constexpr Sum kRanks = (Sum{1} << kRankFieldBits * kRankCount) - 1;
 inline constexpr Sum kSumStart = Sum{0x3333} << kSuitShift;
 inline constexpr Sum kFiveOfASuit = Sum{0x8888} << kSuitShift;
 
-// 64 entries, so that any identifier masked to six bits finds one; those past the deck add nothing.
+// An entry for each value of an identifier's lowest byte, so that any identifier finds one without a test or a mask;
+// those past the deck add nothing. The byte is read on its own, which costs no more than the whole identifier.
 inline constexpr auto kOfCard = [] {
-  std::array<Sum, 64> sums{};
+  std::array<Sum, 256> sums{};
   for (int id = 0; id < kDeckSize; ++id) {
     const Card card = Card::FromId(id);
     sums[id] = Sum{1} << kRankFieldBits * card.rank | Sum{1} << (kSuitShift + 4 * card.suit);
@@ -35,8 +36,8 @@ inline constexpr auto kOfCard = [] {
   return sums;
 }();
 
-constexpr Sum Of(const Card& card) { return kOfCard[static_cast<unsigned>(card.id) & 63]; }
-constexpr Sum Of(int cardId) { return kOfCard[static_cast<unsigned>(cardId) & 63]; }
+constexpr Sum Of(int cardId) { return kOfCard[static_cast<std::uint8_t>(cardId)]; }
+constexpr Sum Of(const Card& card) { return Of(card.id); }
 
 // The suit of five or more cards in a sum that has one.
 constexpr int FlushSuit(Sum sum) { return (std::countr_zero(sum & kFiveOfASuit) - kSuitShift) >> 2; }
