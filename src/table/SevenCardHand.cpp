@@ -1,6 +1,5 @@
 #include "table/SevenCardHand.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
