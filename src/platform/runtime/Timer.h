@@ -35,9 +35,10 @@ class Timer {
   friend class FrameLoop;
   static void FireDue();
   static void FireDue(TimeBase base);
+  static bool FiresNow(const Timer* first, TimeBase base);
   // The same as TimeUntilNext, with `none` for nothing: returned in a register, where an optional went through memory.
   static Duration TimeUntilNextOr(Duration none);
-  void Begin(Seconds delay, TimeBase base);
+  void Begin(Duration delay, TimeBase base);
   void Enqueue();
   void Unlink();
   void Halt();
