@@ -187,6 +187,9 @@ using Task = Async<void>;
 // A task that has not been started yet.
 using Routine = std::function<Task()>;
 
+// A task that is already done: what a function that hands on another's task returns when it has nothing to start.
+Task Done();
+
 // Turns a callback into something to await. Copies share one result; when the last goes without having given it,
 // the awaiting coroutine is cancelled.
 template <class T = void>
