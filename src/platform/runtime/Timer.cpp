@@ -30,12 +30,12 @@ void Timer::Start(Seconds delay, std::function<void()> callback, TimeBase base) 
   Begin(ToDuration(delay), base);
 }
 
-void Timer::Start(Seconds delay, void (*run)(void*), void* context, TimeBase base) {
+void Timer::Start(Duration delay, void (*run)(void*), void* context, TimeBase base) {
   Stop();
   if (run == nullptr) return;
   _run = run;
   _context = context;
-  Begin(ToDuration(delay), base);
+  Begin(delay, base);
 }
 
 void Timer::Begin(Duration delay, TimeBase base) {

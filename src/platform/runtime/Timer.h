@@ -20,8 +20,9 @@ class Timer {
 
   // Replaces what the timer was waiting for. The callback may restart or destroy the timer.
   void Start(Seconds delay, std::function<void()> callback, TimeBase base = TimeBase::Scaled);
-  // The same with `run(context)`, which every wait uses: it spares wrapping a pointer in a std::function.
-  void Start(Seconds delay, void (*run)(void*), void* context, TimeBase base = TimeBase::Scaled);
+  // The same with `run(context)`, which every wait uses: it spares wrapping a pointer in a std::function. The delay is
+  // in the clock's units, so that a wait converts its length where it is made, and a constant one not at all.
+  void Start(Duration delay, void (*run)(void*), void* context, TimeBase base = TimeBase::Scaled);
   // Inline, since every wait ends by destroying a timer that has already fired.
   void Stop() {
     if (isRunning()) Halt();
