@@ -10,7 +10,6 @@ namespace Poker {
 namespace {
 
 std::optional<std::uint64_t> seedOfAll;
-std::atomic<std::uint64_t> currentSeeding = 1;
 std::atomic<std::uint64_t> nextStream = 1;
 
 void StartSodium() {
@@ -55,7 +54,7 @@ void Random::Rekey() {
   if (!seedOfAll) randombytes_buf(_key.data(), sizeof _key);
 }
 
-Random::result_type Random::operator()() {
+Random::result_type Random::RefreshAndDraw() {
   if (!_hasOwnSeed && _seeding != currentSeeding.load(std::memory_order_relaxed)) Rekey();
   if (_left == 0) {
     static_assert(sizeof _key == crypto_stream_chacha20_KEYBYTES);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,11 +38,21 @@ class Random {
   using result_type = std::uint32_t;
   static constexpr result_type min() { return 0; }
   static constexpr result_type max() { return UINT32_MAX; }
-  result_type operator()();
+  // Inline, since a deck's shuffle is fifty draws: only a new block or a new seeding takes a call.
+  result_type operator()() {
+    if (_left == 0 || (!_hasOwnSeed && _seeding != currentSeeding.load(std::memory_order_relaxed)))
+      return RefreshAndDraw();
+    return _block[--_left];
+  }
 
  private:
+  // The `SeedAll` calls so far, from 1.
+  static inline std::atomic<std::uint64_t> currentSeeding = 1;
+
   void SetKey(std::uint64_t seed, std::uint64_t stream);
   void Rekey();
+  // Rekeys if the seeding changed, fills the block if it is used up, and draws.
+  result_type RefreshAndDraw();
 
   std::array<std::uint64_t, 4> _key{};
   std::array<result_type, 128> _block{};
