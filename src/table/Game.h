@@ -158,8 +158,12 @@ class Game {
   }
   Player& Seat(int seatId) { return _players[static_cast<std::size_t>(seatId)]; }
   int SeatCount() const;
-  // Inline, so that the test is inlined too: every turn counts the seats.
-  int CountSeats(bool (Player::*test)() const) const { return static_cast<int>(std::ranges::count_if(_players, test)); }
+  // The test is a template argument, so that it is inlined: every turn counts the seats, and through a pointer each
+  // seat cost a call.
+  template <bool (Player::*test)() const>
+  int CountSeats() const {
+    return static_cast<int>(std::ranges::count_if(_players, [](const Player& seat) { return (seat.*test)(); }));
+  }
   int GetNext(int id, bool ignoreAllInFlag = false) const;
   int GetNextForPreGame(int id) const { return GetNext(id, true); }
 

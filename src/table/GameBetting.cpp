@@ -22,7 +22,7 @@ std::optional<TurnOptions> Game::openTurn() const { return _awaitingAction ? std
 
 void Game::SetTurn() {
   // A single contender has nobody to bet against.
-  _currentTurnId = CountSeats(&Player::IsContending) > 1 ? GetNext(_currentTurnId) : kNoSeat;
+  _currentTurnId = CountSeats<&Player::IsContending>() > 1 ? GetNext(_currentTurnId) : kNoSeat;
   if (_currentTurnId == kNoSeat) {  // The blinds or a departure left nobody with a decision to make.
     EndTheGameEarly();
     return;
@@ -97,7 +97,7 @@ Task Game::Fold() {
   if (seat == nullptr) return Done();
 
   // The last contender has nobody to give the pot up to.
-  if (seat->IsContending() && CountSeats(&Player::IsContending) == 1) return Checked(*seat);
+  if (seat->IsContending() && CountSeats<&Player::IsContending>() == 1) return Checked(*seat);
 
   Forfeit(*seat);
   seat->SetLastAction(Action::Fold);
@@ -186,7 +186,7 @@ Task Game::FinishAction(GameEventRow row) {
 void Game::EndTurn() {
   TriggerEvent({.eventType = GameEvent::EndTurn, .playerId = _currentTurnId, .canCheck = _timer <= 0});
 
-  const int ableToAct = CountSeats(&Player::CanAct);
+  const int ableToAct = CountSeats<&Player::CanAct>();
   if (ableToAct == 1 && _allInThisRound.empty()) {  // Nobody is left to bet against, and there is no bet to answer.
     CloseCurrentPot();
     EndTheGameEarly();
@@ -201,7 +201,7 @@ void Game::EndTurn() {
 
 // Every seat that can act has done so since the last raise, and their bets match. All-in seats are not waited for.
 bool Game::IsRoundOver() const {
-  const auto first = std::ranges::find_if(_players, &Player::CanAct);
+  const auto first = std::ranges::find_if(_players, [](const Player& seat) { return seat.CanAct(); });
   return std::all_of(first, _players.end(), [first](const Player& seat) {
     return !seat.CanAct() || (seat.playedThisRound() && seat.betAmount() == first->betAmount());
   });

@@ -39,7 +39,7 @@ Task Game::InitGame() {
 }
 
 bool Game::CanStartHand() const {
-  return GetActivePlayersCount() >= 2 && (!GameUtils::IsFoldOrAllIn() || CountSeats(&Player::HoldsBuyIn) >= 2);
+  return GetActivePlayersCount() >= 2 && (!GameUtils::IsFoldOrAllIn() || CountSeats<&Player::HoldsBuyIn>() >= 2);
 }
 
 void Game::WaitForPlayers() {

@@ -122,7 +122,7 @@ const Player* Game::GetPlayer(int seatId) const {
 
 Player* Game::GetPlayer(int seatId) { return const_cast<Player*>(std::as_const(*this).GetPlayer(seatId)); }
 
-int Game::GetActivePlayersCount() const { return CountSeats(&Player::active); }
+int Game::GetActivePlayersCount() const { return CountSeats<&Player::active>(); }
 
 void Game::SetPlayerAsDummy(std::string ugsid, int seatid, std::string playerName, int avatarid) {
   if (seatid < 0 || seatid >= GetPlayerCount()) return;
@@ -179,7 +179,7 @@ Task Game::LeftTheGame(int seatId) {
 
   if (_awaitingAction && _currentTurnId == seatId) {
     co_await Fold();
-  } else if (_awaitingAction && CountSeats(&Player::IsContending) == 1) {  // Nobody is left to bet against.
+  } else if (_awaitingAction && CountSeats<&Player::IsContending>() == 1) {  // Nobody is left to bet against.
     CloseTurn();
     EndTurn();
   } else if (_currentGameplayState == GameplayState::Distribution && _numberOfPlayers == 1) {
