@@ -216,7 +216,7 @@ class Game {
   Task OpenTurnCard(bool skipFlag);
   Task OpenRiverCard(bool skipFlag);
   Task OpenLateStreet(BettingRound street, bool skipFlag);
-  Task OpenLastCardOf(BettingRound street);
+  void ShowLastCardOf(BettingRound street);
   void StartBetting();
   Task EndTheGameEarly();
   std::span<const int> BoardAt(int round) const;
@@ -256,8 +256,8 @@ class Game {
 
   // The table.
   GameplayState _currentGameplayState = GameplayState::PreGame;
-  std::vector<Player> _players;  // A seat's number is its index.
-  int _numberOfPlayers;          // The seats of this hand; late joiners follow them in `_players`.
+  std::vector<Player> _players;     // A seat's number is its index.
+  int _numberOfPlayers;             // The seats of this hand; late joiners follow them in `_players`.
   int _smallBlind;
   int _bigBlind;
   Deck _deck;

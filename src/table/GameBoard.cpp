@@ -34,7 +34,8 @@ Task Game::OpenFlopCards(bool skipFlag) {
     co_await Delay(WAITTIME, _cancellationTokenSource);
     TriggerEvent({.eventType = GameEvent::OpenCommunityCard, .cardId = _communityCards[position]});
   }
-  co_await OpenLastCardOf(kFlop);
+  co_await Delay(WAITTIME, _cancellationTokenSource);
+  ShowLastCardOf(kFlop);
   if (!skipFlag) co_return;
   co_await Delay(WAITTIME, _cancellationTokenSource);
   StartBetting();
@@ -45,14 +46,14 @@ Task Game::OpenTurnCard(bool skipFlag) { return OpenLateStreet(kTurn, skipFlag);
 Task Game::OpenRiverCard(bool skipFlag) { return OpenLateStreet(kRiver, skipFlag); }
 
 Task Game::OpenLateStreet(BettingRound street, bool skipFlag) {
-  co_await OpenLastCardOf(street);
+  co_await Delay(WAITTIME, _cancellationTokenSource);
+  ShowLastCardOf(street);
   co_await Delay(WAITTIME, _cancellationTokenSource);
   if (skipFlag) StartBetting();
 }
 
 // The card that completes a street comes with what every seat now holds.
-Task Game::OpenLastCardOf(BettingRound street) {
-  co_await Delay(WAITTIME, _cancellationTokenSource);
+void Game::ShowLastCardOf(BettingRound street) {
   const std::span<const int> board = BoardAt(street);
   TriggerEvent({.eventType = GameEvent::OpenCommunityCard,
                 .cardId = board.back(),
