@@ -169,7 +169,7 @@ class Game {
 
   // GameSeating.cpp
   void SeatPlayers(const std::vector<PlayerDetail>& playerDetails);
-  void FollowOccupants(std::vector<Player> previousSeats);
+  void FollowOccupants(const std::vector<Player>& previousSeats);
   void FoldOnQuit(int seatId);
   void CreditFunds(Player& seat, int amount);
   void RestartOffline();
@@ -257,6 +257,7 @@ class Game {
   // The table.
   GameplayState _currentGameplayState = GameplayState::PreGame;
   std::vector<Player> _players;     // A seat's number is its index.
+  std::vector<Player> _spareSeats;  // Empty: room for the next seating.
   int _numberOfPlayers;             // The seats of this hand; late joiners follow them in `_players`.
   int _smallBlind;
   int _bigBlind;
