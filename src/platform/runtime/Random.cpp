@@ -68,19 +68,6 @@ Random::result_type Random::RefreshAndDraw() {
   return _block[--_left];
 }
 
-int Random::Next(int low, int high) {
-  if (high <= low) return low;
-  const auto span = static_cast<result_type>(std::int64_t{high} - low);
-  // The lowest 2^32 mod span draws would favour the small results, so they are drawn again. That is fewer than `span`,
-  // so the division that finds them is needed only for a draw below it: a deck's shuffle is fifty draws.
-  result_type draw = (*this)();
-  if (draw < span) {
-    const result_type unfair = -span % span;
-    while (draw < unfair) draw = (*this)();
-  }
-  return static_cast<int>(std::int64_t{low} + draw % span);
-}
-
 double Random::NextDouble() {
   constexpr int kSpareBits = 64 - 53;
   const std::uint64_t upper = (*this)();

@@ -28,7 +28,7 @@ class Random {
 
   // Unbiased in [0, bound), and in [low, high). An empty range gives its lower bound.
   int Next(int bound) { return Next(0, bound); }
-  int Next(int low, int high);
+  int Next(int low, int high);  // Inline, below: a deck's shuffle is fifty of these.
 
   // In [0, 1), and in [low, high).
   double NextDouble();
@@ -62,5 +62,18 @@ class Random {
   std::uint64_t _seeding = 0;
   bool _hasOwnSeed = false;
 };
+
+inline int Random::Next(int low, int high) {
+  if (high <= low) return low;
+  const auto span = static_cast<result_type>(std::int64_t{high} - low);
+  // The lowest 2^32 mod span draws would favour the small results, so they are drawn again. That is fewer than `span`,
+  // so the division that finds them is needed only for a draw below it: a deck's shuffle is fifty draws.
+  result_type draw = (*this)();
+  if (draw < span) {
+    const result_type unfair = -span % span;
+    while (draw < unfair) draw = (*this)();
+  }
+  return static_cast<int>(std::int64_t{low} + draw % span);
+}
 
 }  // namespace Poker
