@@ -179,9 +179,9 @@ class Game {
   bool CanStartHand() const;
   void WaitForPlayers();
   Task AssignDealer();
-  Task BetSmallBlind();
-  Task BetBigBlind();
-  Task PostBlind(GameEvent blind, int seatId, int amount);
+  bool BetSmallBlind();
+  bool BetBigBlind();
+  bool PostBlind(GameEvent blind, int seatId, int amount);
   Task DistributeCards();
 
   // GameBetting.cpp
