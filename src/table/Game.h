@@ -178,7 +178,7 @@ class Game {
   // GameDealing.cpp
   bool CanStartHand() const;
   void WaitForPlayers();
-  Task AssignDealer();
+  void AssignDealer();
   bool BetSmallBlind();
   bool BetBigBlind();
   bool PostBlind(GameEvent blind, int seatId, int amount);

@@ -30,7 +30,12 @@ Task Game::InitGame() {
   _alreadyPlayedAGame = true;
   gameIsPaused = false;
   _deck.ShuffleDeck();
-  co_await AssignDealer();
+  AssignDealer();
+  if (GameUtils::IsSitAndGo() && !std::exchange(_firstRound, true)) {
+    co_await Delay(kSitAndGoOpeningWait, _cancellationTokenSource);
+  }
+  TriggerEvent({.eventType = GameEvent::AssignDealer, .playerId = _dealerId});
+  co_await Delay(WAITTIME, _cancellationTokenSource);
   if (BetSmallBlind()) co_await Delay(WAITTIME, _cancellationTokenSource);
   if (BetBigBlind()) co_await Delay(WAITTIME, _cancellationTokenSource);
   co_await DistributeCards();
@@ -60,19 +65,14 @@ void Game::WaitForPlayers() {
   _bigBlindId = kNoSeat;
 }
 
-Task Game::AssignDealer() {
+// Moves the button on and clears what the last hand left; the opening then announces the dealer.
+void Game::AssignDealer() {
   _dealerId = GetNext(_dealerId);
   _round = kPreFlop;
   _previousPotAmount = 0;
   _pots.clear();
   _levels = {};
   _allInThisRound.clear();
-
-  if (GameUtils::IsSitAndGo() && !std::exchange(_firstRound, true)) {
-    co_await Delay(kSitAndGoOpeningWait, _cancellationTokenSource);
-  }
-  TriggerEvent({.eventType = GameEvent::AssignDealer, .playerId = _dealerId});
-  co_await Delay(WAITTIME, _cancellationTokenSource);
 }
 
 bool Game::BetSmallBlind() {

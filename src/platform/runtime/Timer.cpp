@@ -30,14 +30,6 @@ void Timer::Start(Seconds delay, std::function<void()> callback, TimeBase base) 
   Begin(ToDuration(delay), base);
 }
 
-void Timer::Start(Duration delay, void (*run)(void*), void* context, TimeBase base) {
-  Stop();
-  if (run == nullptr) return;
-  _run = run;
-  _context = context;
-  Begin(delay, base);
-}
-
 void Timer::Begin(Duration delay, TimeBase base) {
   _base = base;
   _due = Clock::Now(base) + std::max(delay, Duration::zero());

@@ -22,7 +22,14 @@ class Timer {
   void Start(Seconds delay, std::function<void()> callback, TimeBase base = TimeBase::Scaled);
   // The same with `run(context)`, which every wait uses: it spares wrapping a pointer in a std::function. The delay is
   // in the clock's units, so that a wait converts its length where it is made, and a constant one not at all.
-  void Start(Duration delay, void (*run)(void*), void* context, TimeBase base = TimeBase::Scaled);
+  // Inline, as every wait starts one.
+  void Start(Duration delay, void (*run)(void*), void* context, TimeBase base = TimeBase::Scaled) {
+    Stop();
+    if (run == nullptr) return;
+    _run = run;
+    _context = context;
+    Begin(delay, base);
+  }
   // Inline, since every wait ends by destroying a timer that has already fired.
   void Stop() {
     if (isRunning()) Halt();
