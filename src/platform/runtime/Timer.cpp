@@ -30,16 +30,13 @@ void Timer::Start(Seconds delay, std::function<void()> callback, TimeBase base) 
   Begin(ToDuration(delay), base);
 }
 
+// Queues the timer after every timer due no later, so that timers due together fire in the order they were started.
 void Timer::Begin(Duration delay, TimeBase base) {
   _base = base;
   _due = Clock::Now(base) + std::max(delay, Duration::zero());
   _startFrame = Clock::frameCount();
-  Enqueue();
-}
 
-// After every timer due no later, so that timers due together fire in the order they were started.
-void Timer::Enqueue() {
-  Queue& queue = QueueOf(_base);
+  Queue& queue = QueueOf(base);
   Timer* earlier = queue.last;
   while (earlier != nullptr && earlier->_due > _due) earlier = earlier->_earlier;
   _earlier = earlier;

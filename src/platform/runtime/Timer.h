@@ -47,7 +47,6 @@ class Timer {
   // The same as TimeUntilNext, with `none` for nothing: returned in a register, where an optional went through memory.
   static Duration TimeUntilNextOr(Duration none);
   void Begin(Duration delay, TimeBase base);
-  void Enqueue();
   void Unlink();
   void Halt();
 
