@@ -19,8 +19,9 @@ int OmahaCode(const Player& seat, std::span<const int> openCards) {
 }
 
 std::string BestHandsOf(std::span<const Player> seats, std::span<const int> openCards, auto codeOf) {
-  BestPossibleHands hands;
-  hands.handTypes.reserve(seats.size());
+  // Every street asks, so the list is kept for the next one rather than allocated anew.
+  thread_local BestPossibleHands hands;
+  hands.handTypes.clear();
   for (const Player& seat : seats) {
     if (seat.IsDealtIn()) hands.handTypes.push_back({seat.seatId(), codeOf(seat, openCards)});
   }
