@@ -29,7 +29,7 @@ Random& Random::Shared() {
 void Random::SeedAll(std::optional<std::uint64_t> seed) {
   seedOfAll = seed;
   nextStream = 1;
-  ++currentSeeding;
+  ++_currentSeeding;
 }
 
 std::string Random::SecureToken(std::size_t bytes) {
@@ -49,13 +49,13 @@ void Random::SetKey(std::uint64_t seed, std::uint64_t stream) {
 }
 
 void Random::Rekey() {
-  _seeding = currentSeeding;
+  _seeding = _currentSeeding;
   SetKey(seedOfAll.value_or(0), nextStream++);
   if (!seedOfAll) randombytes_buf(_key.data(), sizeof _key);
 }
 
 Random::result_type Random::RefreshAndDraw() {
-  if (!_hasOwnSeed && _seeding != currentSeeding.load(std::memory_order_relaxed)) Rekey();
+  if (!_hasOwnSeed && _seeding != _currentSeeding.load(std::memory_order_relaxed)) Rekey();
   if (_left == 0) {
     static_assert(sizeof _key == crypto_stream_chacha20_KEYBYTES);
     static_assert(sizeof _blockCount == crypto_stream_chacha20_NONCEBYTES);

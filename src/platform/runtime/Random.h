@@ -40,14 +40,13 @@ class Random {
   static constexpr result_type max() { return UINT32_MAX; }
   // Inline, since a deck's shuffle is fifty draws: only a new block or a new seeding takes a call.
   result_type operator()() {
-    if (_left == 0 || (!_hasOwnSeed && _seeding != currentSeeding.load(std::memory_order_relaxed)))
-      return RefreshAndDraw();
-    return _block[--_left];
+    const bool reseeded = !_hasOwnSeed && _seeding != _currentSeeding.load(std::memory_order_relaxed);
+    return (_left == 0 || reseeded) ? RefreshAndDraw() : _block[--_left];
   }
 
  private:
   // The `SeedAll` calls so far, from 1.
-  static inline std::atomic<std::uint64_t> currentSeeding = 1;
+  static inline std::atomic<std::uint64_t> _currentSeeding = 1;
 
   void SetKey(std::uint64_t seed, std::uint64_t stream);
   void Rekey();
