@@ -158,14 +158,18 @@ class Game {
   }
   Player& Seat(int seatId) { return _players[static_cast<std::size_t>(seatId)]; }
   int SeatCount() const;
-  // Inline, so that the test is inlined too: every turn counts the seats.
-  int CountSeats(bool (Player::*test)() const) const { return static_cast<int>(std::ranges::count_if(_players, test)); }
+  // The test is a template argument, so that it is inlined: every turn counts the seats, and through a pointer each
+  // seat cost a call.
+  template <bool (Player::*test)() const>
+  int CountSeats() const {
+    return static_cast<int>(std::ranges::count_if(_players, [](const Player& seat) { return (seat.*test)(); }));
+  }
   int GetNext(int id, bool ignoreAllInFlag = false) const;
   int GetNextForPreGame(int id) const { return GetNext(id, true); }
 
   // GameSeating.cpp
   void SeatPlayers(const std::vector<PlayerDetail>& playerDetails);
-  void FollowOccupants(std::vector<Player> previousSeats);
+  void FollowOccupants(const std::vector<Player>& previousSeats);
   void FoldOnQuit(int seatId);
   void CreditFunds(Player& seat, int amount);
   void RestartOffline();
@@ -174,10 +178,10 @@ class Game {
   // GameDealing.cpp
   bool CanStartHand() const;
   void WaitForPlayers();
-  Task AssignDealer();
-  Task BetSmallBlind();
-  Task BetBigBlind();
-  Task PostBlind(GameEvent blind, int seatId, int amount);
+  void AssignDealer();
+  bool BetSmallBlind();
+  bool BetBigBlind();
+  bool PostBlind(GameEvent blind, int seatId, int amount);
   Task DistributeCards();
 
   // GameBetting.cpp
@@ -212,7 +216,7 @@ class Game {
   Task OpenTurnCard(bool skipFlag);
   Task OpenRiverCard(bool skipFlag);
   Task OpenLateStreet(BettingRound street, bool skipFlag);
-  Task OpenLastCardOf(BettingRound street);
+  void ShowLastCardOf(BettingRound street);
   void StartBetting();
   Task EndTheGameEarly();
   std::span<const int> BoardAt(int round) const;
@@ -252,8 +256,9 @@ class Game {
 
   // The table.
   GameplayState _currentGameplayState = GameplayState::PreGame;
-  std::vector<Player> _players;  // A seat's number is its index.
-  int _numberOfPlayers;          // The seats of this hand; late joiners follow them in `_players`.
+  std::vector<Player> _players;     // A seat's number is its index.
+  std::vector<Player> _spareSeats;  // Empty: room for the next seating.
+  int _numberOfPlayers;             // The seats of this hand; late joiners follow them in `_players`.
   int _smallBlind;
   int _bigBlind;
   Deck _deck;

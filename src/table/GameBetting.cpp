@@ -22,7 +22,7 @@ std::optional<TurnOptions> Game::openTurn() const { return _awaitingAction ? std
 
 void Game::SetTurn() {
   // A single contender has nobody to bet against.
-  _currentTurnId = CountSeats(&Player::IsContending) > 1 ? GetNext(_currentTurnId) : kNoSeat;
+  _currentTurnId = CountSeats<&Player::IsContending>() > 1 ? GetNext(_currentTurnId) : kNoSeat;
   if (_currentTurnId == kNoSeat) {  // The blinds or a departure left nobody with a decision to make.
     EndTheGameEarly();
     return;
@@ -68,20 +68,19 @@ Task Game::OnPlayBot() {
 
 Task Game::Call() {
   Player* seat = TakeTurn(Action::Call);
-  if (seat == nullptr) co_return;
+  if (seat == nullptr) return Done();
 
   if (_levels.currentHighestBet == 0) _levels.currentHighestBet = _bigBlind;
   const int owed = GameUtils::IsFoldOrAllIn() ? seat->handAmount() : _levels.CallLevel() - seat->betAmount();
   GameEventRow row = PlaceBet(GameEvent::Call, *seat, owed);
   if (seat->hasGoneAllIn()) row.eventType = GameEvent::AllIn;
   seat->SetLastAction(Action::Call);
-  co_await FinishAction(row);
+  return FinishAction(row);
 }
 
 Task Game::Check() {
   Player* seat = TakeTurn(Action::Check);
-  if (seat == nullptr) co_return;
-  co_await Checked(*seat);
+  return seat != nullptr ? Checked(*seat) : Done();
 }
 
 Task Game::Checked(Player& seat) {
@@ -90,40 +89,40 @@ Task Game::Checked(Player& seat) {
   if (seat.betAmount() != _levels.CallLevel()) seat.Check();
   seat.SetLastAction(Action::Check);
   const GameEventRow row{.eventType = GameEvent::Check, .playerId = seat.seatId()};
-  co_await FinishAction(row);
+  return FinishAction(row);
 }
 
 Task Game::Fold() {
   Player* seat = TakeTurn(Action::Fold);
-  if (seat == nullptr) co_return;
+  if (seat == nullptr) return Done();
 
   // The last contender has nobody to give the pot up to.
-  if (seat->IsContending() && CountSeats(&Player::IsContending) == 1) co_return co_await Checked(*seat);
+  if (seat->IsContending() && CountSeats<&Player::IsContending>() == 1) return Checked(*seat);
 
   Forfeit(*seat);
   seat->SetLastAction(Action::Fold);
   const GameEventRow row{.eventType = GameEvent::Fold, .playerId = seat->seatId()};
-  co_await FinishAction(row);
+  return FinishAction(row);
 }
 
 Task Game::Raise(int raiseAmount) {
-  if (raiseAmount <= 0 || raiseAmount < _levels.currentHighestBet) co_return co_await Call();
+  if (raiseAmount <= 0 || raiseAmount < _levels.currentHighestBet) return Call();
 
   // Within the turn's bounds, so the seat can always put the whole amount in.
   Player* seat = TakeTurn(Action::Raise, raiseAmount);
-  if (seat == nullptr) co_return;
+  if (seat == nullptr) return Done();
 
   GameEventRow row = PlaceBet(GameEvent::Raise, *seat, raiseAmount - seat->betAmount());
   _levels.RaiseTo(raiseAmount);
   ReopenBetting();
   if (seat->hasGoneAllIn()) row.eventType = GameEvent::AllIn;
   seat->SetLastAction(seat->hasGoneAllIn() ? Action::AllIn : Action::Raise);
-  co_await FinishAction(row);
+  return FinishAction(row);
 }
 
 Task Game::AllIn() {
   Player* seat = TakeTurn(Action::AllIn);
-  if (seat == nullptr) co_return;
+  if (seat == nullptr) return Done();
 
   const GameEventRow row = PlaceBet(GameEvent::AllIn, *seat, seat->handAmount());
   const int bet = seat->betAmount();
@@ -139,7 +138,7 @@ Task Game::AllIn() {
     _levels.shortOpening = bet < _levels.currentHighestBet ? std::max(_levels.shortOpening, bet) : 0;
   }
   seat->SetLastAction(Action::AllIn);
-  co_await FinishAction(row);
+  return FinishAction(row);
 }
 
 // Spends the turn's one action, which must be among what the turn offers. Returns the seat to act, or null when no
@@ -187,7 +186,7 @@ Task Game::FinishAction(GameEventRow row) {
 void Game::EndTurn() {
   TriggerEvent({.eventType = GameEvent::EndTurn, .playerId = _currentTurnId, .canCheck = _timer <= 0});
 
-  const int ableToAct = CountSeats(&Player::CanAct);
+  const int ableToAct = CountSeats<&Player::CanAct>();
   if (ableToAct == 1 && _allInThisRound.empty()) {  // Nobody is left to bet against, and there is no bet to answer.
     CloseCurrentPot();
     EndTheGameEarly();
@@ -202,7 +201,7 @@ void Game::EndTurn() {
 
 // Every seat that can act has done so since the last raise, and their bets match. All-in seats are not waited for.
 bool Game::IsRoundOver() const {
-  const auto first = std::ranges::find_if(_players, &Player::CanAct);
+  const auto first = std::ranges::find_if(_players, [](const Player& seat) { return seat.CanAct(); });
   return std::all_of(first, _players.end(), [first](const Player& seat) {
     return !seat.CanAct() || (seat.playedThisRound() && seat.betAmount() == first->betAmount());
   });

@@ -19,8 +19,9 @@ int OmahaCode(const Player& seat, std::span<const int> openCards) {
 }
 
 std::string BestHandsOf(std::span<const Player> seats, std::span<const int> openCards, auto codeOf) {
-  BestPossibleHands hands;
-  hands.handTypes.reserve(seats.size());
+  // Every street asks, so the list is kept for the next one rather than allocated anew.
+  thread_local BestPossibleHands hands;
+  hands.handTypes.clear();
   for (const Player& seat : seats) {
     if (seat.IsDealtIn()) hands.handTypes.push_back({seat.seatId(), codeOf(seat, openCards)});
   }
@@ -34,7 +35,8 @@ Task Game::OpenFlopCards(bool skipFlag) {
     co_await Delay(WAITTIME, _cancellationTokenSource);
     TriggerEvent({.eventType = GameEvent::OpenCommunityCard, .cardId = _communityCards[position]});
   }
-  co_await OpenLastCardOf(kFlop);
+  co_await Delay(WAITTIME, _cancellationTokenSource);
+  ShowLastCardOf(kFlop);
   if (!skipFlag) co_return;
   co_await Delay(WAITTIME, _cancellationTokenSource);
   StartBetting();
@@ -45,14 +47,14 @@ Task Game::OpenTurnCard(bool skipFlag) { return OpenLateStreet(kTurn, skipFlag);
 Task Game::OpenRiverCard(bool skipFlag) { return OpenLateStreet(kRiver, skipFlag); }
 
 Task Game::OpenLateStreet(BettingRound street, bool skipFlag) {
-  co_await OpenLastCardOf(street);
+  co_await Delay(WAITTIME, _cancellationTokenSource);
+  ShowLastCardOf(street);
   co_await Delay(WAITTIME, _cancellationTokenSource);
   if (skipFlag) StartBetting();
 }
 
 // The card that completes a street comes with what every seat now holds.
-Task Game::OpenLastCardOf(BettingRound street) {
-  co_await Delay(WAITTIME, _cancellationTokenSource);
+void Game::ShowLastCardOf(BettingRound street) {
   const std::span<const int> board = BoardAt(street);
   TriggerEvent({.eventType = GameEvent::OpenCommunityCard,
                 .cardId = board.back(),

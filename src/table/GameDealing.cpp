@@ -30,16 +30,21 @@ Task Game::InitGame() {
   _alreadyPlayedAGame = true;
   gameIsPaused = false;
   _deck.ShuffleDeck();
-  co_await AssignDealer();
-  co_await BetSmallBlind();
-  co_await BetBigBlind();
+  AssignDealer();
+  if (GameUtils::IsSitAndGo() && !std::exchange(_firstRound, true)) {
+    co_await Delay(kSitAndGoOpeningWait, _cancellationTokenSource);
+  }
+  TriggerEvent({.eventType = GameEvent::AssignDealer, .playerId = _dealerId});
+  co_await Delay(WAITTIME, _cancellationTokenSource);
+  if (BetSmallBlind()) co_await Delay(WAITTIME, _cancellationTokenSource);
+  if (BetBigBlind()) co_await Delay(WAITTIME, _cancellationTokenSource);
   co_await DistributeCards();
   _currentGameplayState = GameplayState::OngoingGame;
   SetTurn();
 }
 
 bool Game::CanStartHand() const {
-  return GetActivePlayersCount() >= 2 && (!GameUtils::IsFoldOrAllIn() || CountSeats(&Player::HoldsBuyIn) >= 2);
+  return GetActivePlayersCount() >= 2 && (!GameUtils::IsFoldOrAllIn() || CountSeats<&Player::HoldsBuyIn>() >= 2);
 }
 
 void Game::WaitForPlayers() {
@@ -60,42 +65,38 @@ void Game::WaitForPlayers() {
   _bigBlindId = kNoSeat;
 }
 
-Task Game::AssignDealer() {
+// Moves the button on and clears what the last hand left; the opening then announces the dealer.
+void Game::AssignDealer() {
   _dealerId = GetNext(_dealerId);
   _round = kPreFlop;
   _previousPotAmount = 0;
   _pots.clear();
   _levels = {};
   _allInThisRound.clear();
-
-  if (GameUtils::IsSitAndGo() && !std::exchange(_firstRound, true)) {
-    co_await Delay(kSitAndGoOpeningWait, _cancellationTokenSource);
-  }
-  TriggerEvent({.eventType = GameEvent::AssignDealer, .playerId = _dealerId});
-  co_await Delay(WAITTIME, _cancellationTokenSource);
 }
 
-Task Game::BetSmallBlind() {
+bool Game::BetSmallBlind() {
   const bool dealerPosts = GetActivePlayersCount() == 2 && _dealerId != kNoSeat && Seat(_dealerId).active();
   _smallBlindId = dealerPosts ? _dealerId : GetNext(_dealerId);
   return PostBlind(GameEvent::SmallBlind, _smallBlindId, _smallBlind);
 }
 
-Task Game::BetBigBlind() {
+bool Game::BetBigBlind() {
   const int next = GetNext(_smallBlindId);
   _bigBlindId = next != _smallBlindId ? next : kNoSeat;
   return PostBlind(GameEvent::BigBlind, _bigBlindId, _bigBlind);
 }
 
-// A blind is not an action: the seat still gets its turn. The larger blind posted is the bet to match.
-Task Game::PostBlind(GameEvent blind, int seatId, int amount) {
-  if (seatId == kNoSeat) co_return;
+// A blind is not an action: the seat still gets its turn. The larger blind posted is the bet to match. False when
+// nobody posts it; one that is posted is shown for a pause, which the opening of the hand takes.
+bool Game::PostBlind(GameEvent blind, int seatId, int amount) {
+  if (seatId == kNoSeat) return false;
   _currentTurnId = seatId;
   const GameEventRow row = PlaceBet(blind, Seat(seatId), amount);
   const int highestBet = std::max(_levels.currentHighestBet, row.amount);
   _levels = {.currentHighestBet = highestBet, .currentRaisedAmount = highestBet};
   TriggerEvent(row);
-  co_await Delay(WAITTIME, _cancellationTokenSource);
+  return true;
 }
 
 // One card at a time around the table, starting left of the dealer; then the whole board, face down. No card is burnt.

@@ -123,20 +123,25 @@ void from_json(const Json& json, T& record) {
   VisitFields(record, [&json](const char* key, auto& value) { JSONHelper::ReadField(json, key, value); });
 }
 
-// Written at the end of every betting round with a pot, so it skips building a JSON tree.
-std::string WritePots(const PotsHolder& pots) {
+namespace {
+
+// Written at the end of every betting round with a pot, so it skips building a JSON tree. The pots that `keep` turns
+// down are left out.
+std::string WritePotsWhere(std::span<const Pot> pots, bool (*keep)(const Pot&)) {
   constexpr std::string_view kHead = R"({"pots":[)";
   constexpr std::string_view kId = R"({"id":)";
   constexpr std::string_view kSeats = R"(,"eligibilePlayerIds":[)";
   constexpr std::string_view kAmount = R"(],"amount":)";
   std::size_t room = RoomOf(kHead) + 2;
-  for (const Pot& pot : pots.pots) {
+  for (const Pot& pot : pots) {
     room += RoomOf(kId, kSeats, kAmount) + 2 + (1 + TextWriter::kNumberRoom) * pot.eligibilePlayerIds.size();
   }
   TextWriter text(room);
   text << kHead;
   std::string_view separator;
-  for (const auto& [id, seatIds, amount] : pots.pots) {
+  for (const Pot& pot : pots) {
+    if (!keep(pot)) continue;
+    const auto& [id, seatIds, amount] = pot;
     text << std::exchange(separator, ",") << kId << id << kSeats;
     std::string_view seatSeparator;
     for (const int seatId : seatIds) text << std::exchange(seatSeparator, ",") << seatId;
@@ -144,6 +149,16 @@ std::string WritePots(const PotsHolder& pots) {
   }
   text << "]}";
   return std::move(text).Take();
+}
+
+}  // namespace
+
+std::string WritePots(const PotsHolder& pots) {
+  return WritePotsWhere(pots.pots, [](const Pot&) { return true; });
+}
+
+std::string WritePotsInPlay(std::span<const Pot> pots) {
+  return WritePotsWhere(pots, [](const Pot& pot) { return pot.amount != 0; });
 }
 
 std::optional<PotsHolder> ReadPots(std::string_view text) { return JSONHelper::TryDeSerializeJSON<PotsHolder>(text); }

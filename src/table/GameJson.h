@@ -16,6 +16,8 @@ namespace Poker::Core {
 
 // Carried by FinishedRound.
 std::string WritePots(const PotsHolder& pots);
+// The same for those of `pots` that hold chips, as a table reports them, without copying them into a holder first.
+std::string WritePotsInPlay(std::span<const Pot> pots);
 std::optional<PotsHolder> ReadPots(std::string_view text);
 
 // Carried by OpenCommunityCard.

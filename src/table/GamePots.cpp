@@ -30,7 +30,7 @@ Task Game::FinishRound() {
                          .amount = _bigBlind,
                          .oldHandAmount = potBefore,
                          .newHandAmount = _currentPot.amount,
-                         .splitPot = _pots.empty() ? std::string() : WritePots(PotsInPlay())};
+                         .splitPot = _pots.empty() ? std::string() : WritePotsInPlay(_pots)};
   co_await Delay(kRoundEndPause, _cancellationTokenSource);
   TriggerEvent(row);
 

@@ -70,7 +70,8 @@ void Game::InitPlayers() {
 }
 
 void Game::SeatPlayers(const std::vector<PlayerDetail>& playerDetails) {
-  std::vector<Player> previousSeats = std::exchange(_players, {});
+  // The seats take the room that the seats before last held: an offline table is seated anew for every hand.
+  std::vector<Player> previousSeats = std::exchange(_players, std::move(_spareSeats));
   InitPlayers();
 
   const bool handsOutTournamentChips = GameUtils::IsSitAndGo() && !gameStart;
@@ -82,7 +83,9 @@ void Game::SeatPlayers(const std::vector<PlayerDetail>& playerDetails) {
     seat.SetAsActive(detail.isActive && stack > 0);
     if (detail.fakePlayer) seat.SetAsFake();
   }
-  FollowOccupants(std::move(previousSeats));
+  FollowOccupants(previousSeats);
+  previousSeats.clear();
+  _spareSeats = std::move(previousSeats);
 
   for (const Player& seat : _players) {
     if (seat.active()) _playersInForPot.push_back(seat.seatId());
@@ -97,7 +100,7 @@ void Game::SeatPlayers(const std::vector<PlayerDetail>& playerDetails) {
 
 // Having left the table or been knocked out stays with the player, whatever the new seat list says. A seat found
 // leaves the list of those not yet found, which points at the old seats so that taking one out moves no player.
-void Game::FollowOccupants(std::vector<Player> previousSeats) {
+void Game::FollowOccupants(const std::vector<Player>& previousSeats) {
   std::vector<const Player*> unfound;
   unfound.reserve(previousSeats.size());
   for (const Player& seat : previousSeats) unfound.push_back(&seat);
@@ -122,7 +125,7 @@ const Player* Game::GetPlayer(int seatId) const {
 
 Player* Game::GetPlayer(int seatId) { return const_cast<Player*>(std::as_const(*this).GetPlayer(seatId)); }
 
-int Game::GetActivePlayersCount() const { return CountSeats(&Player::active); }
+int Game::GetActivePlayersCount() const { return CountSeats<&Player::active>(); }
 
 void Game::SetPlayerAsDummy(std::string ugsid, int seatid, std::string playerName, int avatarid) {
   if (seatid < 0 || seatid >= GetPlayerCount()) return;
@@ -179,7 +182,7 @@ Task Game::LeftTheGame(int seatId) {
 
   if (_awaitingAction && _currentTurnId == seatId) {
     co_await Fold();
-  } else if (_awaitingAction && CountSeats(&Player::IsContending) == 1) {  // Nobody is left to bet against.
+  } else if (_awaitingAction && CountSeats<&Player::IsContending>() == 1) {  // Nobody is left to bet against.
     CloseTurn();
     EndTurn();
   } else if (_currentGameplayState == GameplayState::Distribution && _numberOfPlayers == 1) {

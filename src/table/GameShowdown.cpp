@@ -150,7 +150,7 @@ void Game::SettleEmptyStack(Player& seat) {
 
 // An All-in-or-Fold hand needs two seats that hold the buy-in, and offline nobody else will come to bring one.
 void Game::KeepOfflineTableAlive() {
-  if (CountSeats(&Player::HoldsBuyIn) >= 2) return;
+  if (CountSeats<&Player::HoldsBuyIn>() >= 2) return;
   for (int id = 0; id < SeatCount(); ++id) {
     Player& seat = Seat(id);
     if (seat.isAI() && !seat.HoldsBuyIn() && !seat.completelyLeftTheGame) {

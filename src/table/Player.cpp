@@ -49,6 +49,9 @@ void Player::ResetProfile() {
 }
 
 void Player::AddCard(int id) {
+  // Room for an Omaha hand at the first card, where growing one card at a time allocated for each of them.
+  constexpr std::size_t kMostHoleCards = 4;
+  if (_cardsInHand.empty()) _cardsInHand.reserve(kMostHoleCards);
   if (std::ranges::find(_cardsInHand, id) == _cardsInHand.end()) _cardsInHand.push_back(id);
 }
 

@@ -42,17 +42,21 @@ TEST(GameJsonTest, TextsWrittenDirectlyAreTheJsonTreesText) {
   for (int round = 0; round < 2000; ++round) {
     PotsHolder holder;
     Json pots = Json::array();
+    Json potsInPlay = Json::array();
     for (int count = draw(0, 5); count > 0; --count) {
-      Pot pot{.id = draw(-3, 12), .amount = draw(-1000, 2'000'000'000)};
+      // Now and then an empty pot, which the pots in play leave out.
+      Pot pot{.id = draw(-3, 12), .amount = draw(0, 3) == 0 ? 0 : draw(-1000, 2'000'000'000)};
       for (int seats = draw(0, 9); seats > 0; --seats) pot.eligibilePlayerIds.push_back(draw(-1, 9));
       Json tree = Json::object();
       tree["id"] = pot.id;
       tree["eligibilePlayerIds"] = pot.eligibilePlayerIds;
       tree["amount"] = pot.amount;
       pots.push_back(tree);
+      if (pot.amount != 0) potsInPlay.push_back(tree);
       holder.pots.push_back(std::move(pot));
     }
     EXPECT_EQ(WritePots(holder), JSONHelper::Write(Json{{"pots", pots}}));
+    EXPECT_EQ(WritePotsInPlay(holder.pots), JSONHelper::Write(Json{{"pots", potsInPlay}}));
 
     BestPossibleHands hands;
     Json handTypes = Json::array();

@@ -23,12 +23,4 @@ std::chrono::local_seconds Clock::LocalNow() {
   return std::chrono::local_seconds(std::chrono::seconds(now + local.tm_gmtoff));
 }
 
-void Clock::Tick(Duration elapsed) {
-  _unscaledDelta = elapsed;
-  _delta = _timeScale == 1.0 ? elapsed : ToDuration(elapsed * _timeScale);
-  _unscaledNow += _unscaledDelta;
-  _now += _delta;
-  ++_frameCount;
-}
-
 }  // namespace Poker

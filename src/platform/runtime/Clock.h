@@ -51,7 +51,14 @@ class Clock {
 
  private:
   friend class FrameLoop;
-  static void Tick(Duration elapsed);
+  // Inline, as every frame starts with it.
+  static void Tick(Duration elapsed) {
+    _unscaledDelta = elapsed;
+    _delta = _timeScale == 1.0 ? elapsed : ToDuration(elapsed * _timeScale);
+    _unscaledNow += _unscaledDelta;
+    _now += _delta;
+    ++_frameCount;
+  }
 
   static inline Duration _now{};
   static inline Duration _unscaledNow{};

@@ -35,14 +35,6 @@ void FrameLoop::Step(Duration elapsed) {
   scene.ReleaseDestroyed();
 }
 
-Duration FrameLoop::NextFrameLength(Duration longest) {
-  // Keeps time moving when something waits for one frame after another.
-  constexpr Duration kZeroWaitFrame = 1ms;
-
-  const Duration untilTimer = Timer::TimeUntilNextOr(longest);
-  return std::min(longest, untilTimer > Duration::zero() ? untilTimer : kZeroWaitFrame);
-}
-
 void FrameLoop::Advance(Seconds span, Duration longestFrame) {
   Duration left = ToDuration(span);
   do {

@@ -1,10 +1,12 @@
 // One frame of the program. Whoever owns real time (the window, the table server, a test) calls `Step`.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Event.h"
+#include "platform/runtime/Timer.h"
 
 namespace Poker {
 
@@ -16,7 +18,14 @@ class FrameLoop {
   static void Step(Duration elapsed);
 
   // How long the next frame may be without passing a timer's due time: the time a program with nothing to draw sleeps.
-  static Duration NextFrameLength(Duration longest);
+  // Inline, as it is asked before every frame.
+  static Duration NextFrameLength(Duration longest) {
+    // Keeps time moving when something waits for one frame after another.
+    constexpr Duration kZeroWaitFrame = 1ms;
+
+    const Duration untilTimer = Timer::TimeUntilNextOr(longest);
+    return std::min(longest, untilTimer > Duration::zero() ? untilTimer : kZeroWaitFrame);
+  }
 
   // Lets `span` pass in frames that end exactly where timers are due, and are no longer than `longestFrame`.
   static void Advance(Seconds span, Duration longestFrame = Duration::max());

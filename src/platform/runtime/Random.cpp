@@ -10,7 +10,6 @@ namespace Poker {
 namespace {
 
 std::optional<std::uint64_t> seedOfAll;
-std::atomic<std::uint64_t> currentSeeding = 1;
 std::atomic<std::uint64_t> nextStream = 1;
 
 void StartSodium() {
@@ -30,7 +29,7 @@ Random& Random::Shared() {
 void Random::SeedAll(std::optional<std::uint64_t> seed) {
   seedOfAll = seed;
   nextStream = 1;
-  ++currentSeeding;
+  ++_currentSeeding;
 }
 
 std::string Random::SecureToken(std::size_t bytes) {
@@ -50,13 +49,13 @@ void Random::SetKey(std::uint64_t seed, std::uint64_t stream) {
 }
 
 void Random::Rekey() {
-  _seeding = currentSeeding;
+  _seeding = _currentSeeding;
   SetKey(seedOfAll.value_or(0), nextStream++);
   if (!seedOfAll) randombytes_buf(_key.data(), sizeof _key);
 }
 
-Random::result_type Random::operator()() {
-  if (!_hasOwnSeed && _seeding != currentSeeding.load(std::memory_order_relaxed)) Rekey();
+Random::result_type Random::RefreshAndDraw() {
+  if (!_hasOwnSeed && _seeding != _currentSeeding.load(std::memory_order_relaxed)) Rekey();
   if (_left == 0) {
     static_assert(sizeof _key == crypto_stream_chacha20_KEYBYTES);
     static_assert(sizeof _blockCount == crypto_stream_chacha20_NONCEBYTES);
@@ -67,19 +66,6 @@ Random::result_type Random::operator()() {
     _left = _block.size();
   }
   return _block[--_left];
-}
-
-int Random::Next(int low, int high) {
-  if (high <= low) return low;
-  const auto span = static_cast<result_type>(std::int64_t{high} - low);
-  // The lowest 2^32 mod span draws would favour the small results, so they are drawn again. That is fewer than `span`,
-  // so the division that finds them is needed only for a draw below it: a deck's shuffle is fifty draws.
-  result_type draw = (*this)();
-  if (draw < span) {
-    const result_type unfair = -span % span;
-    while (draw < unfair) draw = (*this)();
-  }
-  return static_cast<int>(std::int64_t{low} + draw % span);
 }
 
 double Random::NextDouble() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,7 +28,7 @@ class Random {
 
   // Unbiased in [0, bound), and in [low, high). An empty range gives its lower bound.
   int Next(int bound) { return Next(0, bound); }
-  int Next(int low, int high);
+  int Next(int low, int high);  // Inline, below: a deck's shuffle is fifty of these.
 
   // In [0, 1), and in [low, high).
   double NextDouble();
@@ -37,11 +38,20 @@ class Random {
   using result_type = std::uint32_t;
   static constexpr result_type min() { return 0; }
   static constexpr result_type max() { return UINT32_MAX; }
-  result_type operator()();
+  // Inline, since a deck's shuffle is fifty draws: only a new block or a new seeding takes a call.
+  result_type operator()() {
+    const bool reseeded = !_hasOwnSeed && _seeding != _currentSeeding.load(std::memory_order_relaxed);
+    return (_left == 0 || reseeded) ? RefreshAndDraw() : _block[--_left];
+  }
 
  private:
+  // The `SeedAll` calls so far, from 1.
+  static inline std::atomic<std::uint64_t> _currentSeeding = 1;
+
   void SetKey(std::uint64_t seed, std::uint64_t stream);
   void Rekey();
+  // Rekeys if the seeding changed, fills the block if it is used up, and draws.
+  result_type RefreshAndDraw();
 
   std::array<std::uint64_t, 4> _key{};
   std::array<result_type, 128> _block{};
@@ -51,5 +61,18 @@ class Random {
   std::uint64_t _seeding = 0;
   bool _hasOwnSeed = false;
 };
+
+inline int Random::Next(int low, int high) {
+  if (high <= low) return low;
+  const auto span = static_cast<result_type>(std::int64_t{high} - low);
+  // The lowest 2^32 mod span draws would favour the small results, so they are drawn again. That is fewer than `span`,
+  // so the division that finds them is needed only for a draw below it: a deck's shuffle is fifty draws.
+  result_type draw = (*this)();
+  if (draw < span) {
+    const result_type unfair = -span % span;
+    while (draw < unfair) draw = (*this)();
+  }
+  return static_cast<int>(std::int64_t{low} + draw % span);
+}
 
 }  // namespace Poker

@@ -7,11 +7,6 @@
 
 namespace Poker {
 
-Scene& Scene::Current() {
-  static Scene scene;
-  return scene;
-}
-
 void Scene::Define(std::string name, Builder build) { _definitions.push_back({std::move(name), std::move(build)}); }
 
 bool Scene::Load(int index) {

@@ -15,7 +15,11 @@ class Scene {
  public:
   using Builder = std::function<void(Scene&)>;
 
-  static Scene& Current();
+  // Inline, as every frame asks for it.
+  static Scene& Current() {
+    static Scene scene;
+    return scene;
+  }
 
   // Makes a scene known. Its index is the number of scenes defined before it.
   void Define(std::string name, Builder build);

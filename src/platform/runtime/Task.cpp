@@ -50,6 +50,8 @@ void Outcome::RethrowFailure() {
 
 }  // namespace Detail
 
+Task Done() { co_return; }
+
 Task CallAfter(Seconds delay, CancellationToken owner, std::function<void()> callback, TimeBase base) {
   co_await Delay(delay, owner, base);
   if (callback) callback();

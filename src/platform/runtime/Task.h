@@ -7,6 +7,7 @@
 // its waits also ends with that lifetime.
 #pragma once
 
+#include <concepts>
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -187,6 +188,9 @@ using Task = Async<void>;
 // A task that has not been started yet.
 using Routine = std::function<Task()>;
 
+// A task that is already done: what a function that hands on another's task returns when it has nothing to start.
+Task Done();
+
 // Turns a callback into something to await. Copies share one result; when the last goes without having given it,
 // the awaiting coroutine is cancelled.
 template <class T = void>
@@ -219,6 +223,14 @@ class Completion {
 class [[nodiscard]] Delay {
  public:
   explicit Delay(Seconds delay, CancellationToken token = {}, TimeBase base = TimeBase::Scaled)
+      : Delay(ToDuration(delay), std::move(token), base) {}
+
+  // A length that the clock's units hold exactly, as `500ms` and `2s` are, needs no rounding. The table waits with
+  // these.
+  template <class Rep, class Period>
+  requires std::integral<Rep> && std::convertible_to<std::chrono::duration<Rep, Period>, Duration>
+  explicit Delay(std::chrono::duration<Rep, Period> delay, CancellationToken token = {},
+                 TimeBase base = TimeBase::Scaled)
       : _delay(delay), _base(base), _wait(std::move(token)) {}
 
   bool await_ready() const { return false; }
@@ -235,7 +247,7 @@ class [[nodiscard]] Delay {
  private:
   static void OnDue(void* delay) { static_cast<Delay*>(delay)->_wait.Resume(); }
 
-  Seconds _delay;
+  Duration _delay;
   TimeBase _base;
   Detail::Wait _wait;
   Timer _timer;

@@ -27,27 +27,16 @@ void Timer::Start(Seconds delay, std::function<void()> callback, TimeBase base) 
   Stop();
   if (!callback) return;
   _callback = std::move(callback);
-  Begin(delay, base);
+  Begin(ToDuration(delay), base);
 }
 
-void Timer::Start(Seconds delay, void (*run)(void*), void* context, TimeBase base) {
-  Stop();
-  if (run == nullptr) return;
-  _run = run;
-  _context = context;
-  Begin(delay, base);
-}
-
-void Timer::Begin(Seconds delay, TimeBase base) {
+// Queues the timer after every timer due no later, so that timers due together fire in the order they were started.
+void Timer::Begin(Duration delay, TimeBase base) {
   _base = base;
-  _due = Clock::Now(base) + std::max(ToDuration(delay), Duration::zero());
+  _due = Clock::Now(base) + std::max(delay, Duration::zero());
   _startFrame = Clock::frameCount();
-  Enqueue();
-}
 
-// After every timer due no later, so that timers due together fire in the order they were started.
-void Timer::Enqueue() {
-  Queue& queue = QueueOf(_base);
+  Queue& queue = QueueOf(base);
   Timer* earlier = queue.last;
   while (earlier != nullptr && earlier->_due > _due) earlier = earlier->_earlier;
   _earlier = earlier;
@@ -92,16 +81,21 @@ Duration Timer::TimeUntilNextOr(Duration none) {
   return next;
 }
 
+// A timer started in this frame is due now at the earliest, so it stands behind every older one that is due.
+bool Timer::FiresNow(const Timer* first, TimeBase base) {
+  return first != nullptr && first->_due <= Clock::Now(base) && first->_startFrame != Clock::frameCount();
+}
+
+// Most frames fire one timer or none, and a table has no real-time timers: a queue with nothing due costs no call.
 void Timer::FireDue() {
-  FireDue(TimeBase::Scaled);
-  FireDue(TimeBase::Unscaled);
+  if (FiresNow(QueueOf(TimeBase::Scaled).first, TimeBase::Scaled)) FireDue(TimeBase::Scaled);
+  if (FiresNow(QueueOf(TimeBase::Unscaled).first, TimeBase::Unscaled)) FireDue(TimeBase::Unscaled);
 }
 
 void Timer::FireDue(TimeBase base) {
   const Queue& queue = QueueOf(base);
   while (Timer* const timer = queue.first) {
-    // A timer started in this frame is due now at the earliest, so it stands behind every older one that is due.
-    if (timer->_due > Clock::Now(base) || timer->_startFrame == Clock::frameCount()) return;
+    if (!FiresNow(timer, base)) return;
     timer->Unlink();
     if (const auto run = std::exchange(timer->_run, nullptr)) {
       Failure::Contain([run, context = timer->_context] { run(context); });

@@ -20,8 +20,16 @@ class Timer {
 
   // Replaces what the timer was waiting for. The callback may restart or destroy the timer.
   void Start(Seconds delay, std::function<void()> callback, TimeBase base = TimeBase::Scaled);
-  // The same with `run(context)`, which every wait uses: it spares wrapping a pointer in a std::function.
-  void Start(Seconds delay, void (*run)(void*), void* context, TimeBase base = TimeBase::Scaled);
+  // The same with `run(context)`, which every wait uses: it spares wrapping a pointer in a std::function. The delay is
+  // in the clock's units, so that a wait converts its length where it is made, and a constant one not at all.
+  // Inline, as every wait starts one.
+  void Start(Duration delay, void (*run)(void*), void* context, TimeBase base = TimeBase::Scaled) {
+    Stop();
+    if (run == nullptr) return;
+    _run = run;
+    _context = context;
+    Begin(delay, base);
+  }
   // Inline, since every wait ends by destroying a timer that has already fired.
   void Stop() {
     if (isRunning()) Halt();
@@ -35,10 +43,10 @@ class Timer {
   friend class FrameLoop;
   static void FireDue();
   static void FireDue(TimeBase base);
+  static bool FiresNow(const Timer* first, TimeBase base);
   // The same as TimeUntilNext, with `none` for nothing: returned in a register, where an optional went through memory.
   static Duration TimeUntilNextOr(Duration none);
-  void Begin(Seconds delay, TimeBase base);
-  void Enqueue();
+  void Begin(Duration delay, TimeBase base);
   void Unlink();
   void Halt();
 

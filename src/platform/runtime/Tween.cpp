@@ -68,8 +68,12 @@ bool Tween::isPlaying() const {
   return state && state->isPlaying();
 }
 
+// Apart, so that a frame without tweens, as every frame of a table server is, does not pay for the loop's set-up.
 void Tween::UpdateAll() {
-  if (State::all.empty()) return;
+  if (!State::all.empty()) UpdatePlaying();
+}
+
+void Tween::UpdatePlaying() {
   // By index, because a callback may start further tweens.
   for (std::size_t i = 0; i < State::all.size(); ++i) {  // NOLINT(modernize-loop-convert)
     State& state = *State::all[i];

@@ -47,6 +47,7 @@ class Tween {
   friend class FrameLoop;
   struct State;
   static void UpdateAll();
+  static void UpdatePlaying();
 
   std::weak_ptr<State> _state;
 };
