@@ -6,46 +6,34 @@
 namespace Poker::Core {
 namespace {
 
-struct Entry {
-  CardSums::Sum ranks;
-  Strength strength;
-};
-
-// Every multiset of ranks of five or seven cards, no rank more than four times, with the strength it has when no
-// five cards share a suit. The cards of the set are dealt to the suits in turn, which leaves at most two of a suit.
-class RankMultisets {
- public:
-  // As many as there are multisets of five or seven ranks.
-  static constexpr std::size_t kCount = 6'175 + 49'205;
-
-  RankMultisets() {
-    entries.reserve(kCount);
-    Visit(0, 7, 0, 0, 0);
+void Visit(std::vector<RankMultiset>& sets, int rank, int left, CardSums::Sum ranks, CardSet cards, int suit) {
+  if (rank == kRankCount) {
+    if (left == 0 || left == 2) sets.push_back({ranks, StrengthOf(cards), 7 - left});
+    return;
   }
-
-  std::vector<Entry> entries;
-
- private:
-  void Visit(int rank, int left, CardSums::Sum ranks, CardSet cards, int suit) {
-    if (rank == kRankCount) {
-      if (left == 0 || left == 2) entries.push_back({ranks, StrengthOf(cards)});
-      return;
-    }
-    for (int count = 0; count <= std::min(left, kSuitCount); ++count) {
-      Visit(rank + 1, left - count, ranks, cards, suit);
-      ranks += CardSums::Sum{1} << CardSums::kRankFieldBits * rank;
-      cards |= CardSet{1} << (suit * kLaneBits + rank);
-      suit = (suit + 1) % kSuitCount;
-    }
+  for (int count = 0; count <= std::min(left, kSuitCount); ++count) {
+    Visit(sets, rank + 1, left - count, ranks, cards, suit);
+    ranks += CardSums::Sum{1} << CardSums::kRankFieldBits * rank;
+    cards |= CardSet{1} << (suit * kLaneBits + rank);
+    suit = (suit + 1) % kSuitCount;
   }
-};
+}
 
 }  // namespace
 
+std::vector<RankMultiset> RankMultisets() {
+  // As many as there are multisets of five or seven ranks.
+  constexpr std::size_t kCount = 6'175 + 49'205;
+  std::vector<RankMultiset> sets;
+  sets.reserve(kCount);
+  Visit(sets, 0, 7, 0, 0, 0);
+  return sets;
+}
+
 StrengthTables::StrengthTables() {
-  const std::vector<Entry> entries = RankMultisets().entries;
+  const std::vector<RankMultiset> entries = RankMultisets();
   std::vector<CardSums::Sum> keys(entries.size());
-  std::ranges::transform(entries, keys.begin(), &Entry::ranks);
+  std::ranges::transform(entries, keys.begin(), &RankMultiset::ranks);
   const std::vector<std::uint32_t> slots = _hash.Place(keys);
   for (std::size_t at = 0; at < entries.size(); ++at) _slots[slots[at]] = entries[at].strength;
   for (RankSet ranks = 0; ranks < _suited.size(); ++ranks) {

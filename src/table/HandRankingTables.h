@@ -67,6 +67,16 @@ constexpr int CodeOfRankCounts(Sum sum) {
 }
 }  // namespace CardSums
 
+// A multiset of the ranks of five or seven cards, no rank more than four times, with the strength it has when no five
+// cards share a suit.
+struct RankMultiset {
+  CardSums::Sum ranks;  // Its counts, as a sum of cards holds them.
+  Strength strength;
+  int cardCount;
+};
+// Every one of them. Their cards are dealt to the suits in turn, which leaves at most two of a suit.
+std::vector<RankMultiset> RankMultisets();
+
 class StrengthTables {
  public:
   // Built once, at the first use.

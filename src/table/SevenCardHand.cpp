@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "table/HandRankingTables.h"
 #include "table/HandStrength.h"
 #include "table/RankSets.h"
 
@@ -22,28 +23,17 @@ constexpr Keys RunsOf(Keys present) {
   return twos & twos >> 2 * kNibbleBits & ladder >> 4 * kNibbleBits;
 }
 
-// Each multiset of seven ranks, no rank more than four times: its cards, the highest rank's first and each rank's
-// dealt to the suits in turn, so that no five share one; and the counts of its ranks, as the keys hold them.
-template <typename Visit>
-void ForEachSevenRanks(int rank, std::size_t dealt, CardSet cards, Keys counts, Visit& visit) {
-  constexpr std::size_t kCards = 7;
-  if (dealt == kCards) {
-    visit(cards, counts);
-    return;
-  }
-  if (rank < 0) return;
-  for (std::size_t count = 0;; ++count) {
-    ForEachSevenRanks(rank - 1, dealt + count, cards, counts, visit);
-    if (count == kSuitCount || dealt + count == kCards) break;
-    cards |= CardBit(Card::FromId(static_cast<int>((dealt + count) % kSuitCount) * kRankCount + rank));
-    counts += Keys{1} << FirstKeyOf(rank);
-  }
+// The counts of a multiset's ranks, three bits to a rank as a sum of cards holds them, as the keys hold them.
+Keys RankCountsOf(CardSums::Sum ranks) {
+  Keys counts = 0;
+  for (int rank = 0; rank < kRankCount; ++rank)
+    counts += (ranks >> CardSums::kRankFieldBits * rank & 0b111) << FirstKeyOf(rank);
+  return counts;
 }
 
 // The layout of seven cards with no flush, from their strength: the ranks in the order the hand takes them, as often
 // as it takes them. Each rank's cards are taken from its first key on.
-SeatLayouts::Layout LayoutOf(CardSet cards) {
-  const Strength strength = StrengthOf(cards);
+SeatLayouts::Layout LayoutOf(Strength strength) {
   const int code = CodeOfStrength(strength);
   const RankSet major = MajorRanksOf(strength);
   std::array<int, 5> ranks{};
@@ -87,11 +77,11 @@ SeatLayouts::SeatLayouts() {
   std::vector<Layout> layouts;
   keys.reserve(kMultisets);
   layouts.reserve(kMultisets);
-  const auto visit = [&keys, &layouts](CardSet cards, Keys counts) {
-    keys.push_back(counts);
-    layouts.push_back(LayoutOf(cards));
-  };
-  ForEachSevenRanks(Card::kAce, 0, 0, 0, visit);
+  for (const RankMultiset& seven : RankMultisets()) {
+    if (seven.cardCount != 7) continue;
+    keys.push_back(RankCountsOf(seven.ranks));
+    layouts.push_back(LayoutOf(seven.strength));
+  }
   if (keys.size() != kMultisets) throw std::logic_error("the multisets of seven ranks are miscounted");
   const std::vector<std::uint32_t> slots = _hash.Place(keys);
   for (std::size_t at = 0; at < keys.size(); ++at) _layouts[slots[at]] = layouts[at];
