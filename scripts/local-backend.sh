@@ -81,3 +81,11 @@ join_local_backend() {
   export POKER_BACKEND_URL
   flock --unlock "$turn"
 }
+
+# play BUILD: plays the game of that build folder, on the local backend unless POKER_BACKEND_URL names another. A game
+# that fails ends the shell with its status; either way the shell, on its way out, stops a backend that no other game
+# uses.
+play() {
+  [[ -n ${POKER_BACKEND_URL:-} ]] || join_local_backend "$1/poker-services"
+  "$1/poker"
+}

@@ -40,7 +40,7 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 }  // namespace
 
 ChildProcess::ChildProcess(const std::filesystem::path& program, const Environment& environment,
-                           const std::vector<std::string>& arguments) {
+                           const std::vector<std::string>& arguments, Errors errors) {
   // Everything is allocated before the fork: another thread may hold the allocator's lock at that moment.
   std::vector<std::string> command = arguments;
   command.insert(command.begin(), program.string());
@@ -55,6 +55,7 @@ ChildProcess::ChildProcess(const std::filesystem::path& program, const Environme
   if (_pid == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     dup2(ends[1], STDOUT_FILENO);
+    if (errors == Errors::Read) dup2(ends[1], STDERR_FILENO);
     execve(argv[0], argv.data(), envp.data());
     _exit(kCouldNotStart);
   }

@@ -20,9 +20,12 @@ class ChildProcess {
 
   static constexpr std::chrono::seconds kPatience{30};
 
-  // The child gets the test's environment with `environment` laid over it, and shares its standard error.
+  // Where the child's standard error goes: to the test's, or with its standard output to `ReadLine`.
+  enum class Errors { Shared, Read };
+
+  // The child gets the test's environment with `environment` laid over it.
   ChildProcess(const std::filesystem::path& program, const Environment& environment,
-               const std::vector<std::string>& arguments = {});
+               const std::vector<std::string>& arguments = {}, Errors errors = Errors::Shared);
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;

@@ -1,5 +1,7 @@
 #include "platform/device/Window.h"
 
+#include <stdexcept>
+#include <string_view>
 #include <thread>
 
 #include "platform/device/AssetResources.h"
@@ -21,8 +23,24 @@ using RealClock = std::chrono::steady_clock;
 
 constexpr PixelSize kSmallestWindow{225, 400};
 
+constexpr std::string_view kDisplayAdvice =
+    "Set DISPLAY or WAYLAND_DISPLAY to reach one, or SDL_VIDEODRIVER=offscreen to run without one.";
+
+// SDL falls back to a driver that draws nowhere when it finds no display; the game then runs unseen until it is
+// killed. Such a driver is used only where it is named on purpose, as in a run without a display.
+bool ReachesDisplay(const Subsystem& video) {
+  if (!video.running()) return false;
+  const char* const named = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (named != nullptr && *named != '\0') return true;
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
 NativeWindow OpenWindow(const Subsystem& video, const std::string& title, PixelSize size) {
-  if (!video.running()) throw SdlError("Cannot reach a display");
+  if (!ReachesDisplay(video)) {
+    const std::string why = video.running() ? "" : std::string(" (") + SDL_GetError() + ")";
+    throw std::runtime_error("Cannot reach a display" + why + ". " + std::string(kDisplayAdvice));
+  }
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   NativeWindow window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,

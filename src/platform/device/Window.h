@@ -22,7 +22,8 @@ class Window {
   static constexpr PixelSize kDefaultSize{450, 800};
 
   // Also supplies `Application::systemServices` and, where there is a sound device, `AudioOutput::current`. Throws
-  // when no window can be opened.
+  // when no window can be opened, and when no display can be reached unless SDL_VIDEODRIVER names a driver that needs
+  // none.
   explicit Window(const std::string& title, PixelSize size = kDefaultSize);
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
