@@ -263,6 +263,7 @@ TEST_F(HostileClientsTest, ManyHalfSentBodiesKeepTheServiceSmallAndItGivesTheMem
     EXPECT_TRUE(Eventually([&] { return ResidentKiB(services.pid()) < before + kMemoryLeftKiB; }))
         << ResidentKiB(services.pid()) << " KiB after " << most;
   }
+  EXPECT_EQ(services.Stop(SIGTERM), 0);
 }
 
 TEST_F(HostileClientsTest, SigtermEndsTheServiceAtOnceWhateverItsClientsDo) {
