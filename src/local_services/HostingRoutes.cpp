@@ -86,11 +86,12 @@ Reply DeleteSession(TableHost& host, const Request& request) {
   return Reply::Json({{"session_id", request.captures[0]}});
 }
 
+// An unknown id is refused as a wrong token is, so that this open route tells nobody which ids exist.
 Reply DeleteSelf(TableHost& host, const Request& request) {
-  const Deployment deployment = RequireDeployment(host, request.captures[0]);
-  RequireSecret(request, "", deployment.deleteToken);
-  host.Delete(deployment.requestId);
-  return Reply::Json({{"request_id", deployment.requestId}});
+  const std::optional<Deployment> deployment = host.Find(request.captures[0]);
+  RequireSecret(request, "", deployment ? deployment->deleteToken : std::string());
+  host.Delete(deployment->requestId);
+  return Reply::Json({{"request_id", deployment->requestId}});
 }
 
 Reply TicketReply(bool exists, const std::string& ticketId) {

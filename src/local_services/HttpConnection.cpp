@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/string.hpp>
@@ -35,7 +36,9 @@ using Message = Parser::value_type;
 constexpr size_t kMaxBodyBytes = size_t{64} * 1024;
 constexpr uint32_t kMaxHeaderBytes = 8 * 1024;
 constexpr size_t kMaxPathBytes = 512;
-constexpr size_t kDrainBytes = 4096;
+constexpr size_t kDrainBytes = 1024;
+// What the parser spends on each header field beside its text.
+constexpr size_t kFieldBytes = 128;
 // From the connection to the last byte of the request. The largest body comes in well within it even over a poor
 // phone network, and a client that holds a connection open, or sends a byte now and then, is cut off.
 constexpr auto kRequestDeadline = 10s;
@@ -138,19 +141,33 @@ bool IsMalformed(const beast::error_code& error) {
          error != http::error::end_of_stream && error != http::error::partial_message;
 }
 
-class Connection : public std::enable_shared_from_this<Connection> {
+// What a request holds once its header has been read: the read buffer, the fields, each in a block of its own, and
+// room for the whole body.
+size_t HeldBytes(const Parser& parser, const beast::flat_buffer& buffer) {
+  size_t bytes = buffer.capacity() + parser.content_length().value_or(0);
+  for (const auto& field : parser.get()) bytes += kFieldBytes + field.name_string().size() + field.value().size();
+  return bytes;
+}
+
+class Connection : public ConnectionBook::Entry, public std::enable_shared_from_this<Connection> {
  public:
   Connection(asio::ip::tcp::socket socket, Routing& routing) : _stream(std::move(socket)), _routing(routing) {
-    _parser.header_limit(kMaxHeaderBytes);
+    _parser.emplace();
+    _parser->header_limit(kMaxHeaderBytes);
     // The screen refuses a long body before any of it is read. Boost 1.74 mishandles "no limit", hence one that is
     // never reached.
-    _parser.body_limit(std::numeric_limits<uint64_t>::max());
+    _parser->body_limit(std::numeric_limits<uint64_t>::max());
   }
 
-  void ReadHeader() {
+  void Start() {
+    _routing.book->Enter(shared_from_this());
     _stream.expires_after(kRequestDeadline);
-    http::async_read_header(_stream, _buffer, _parser,
+    http::async_read_header(_stream, _buffer, *_parser,
                             [self = shared_from_this()](beast::error_code error, size_t) { self->OnHeader(error); });
+  }
+
+  void LetGo() override {
+    asio::post(_stream.get_executor(), [self = shared_from_this()] { self->_stream.close(); });
   }
 
  private:
@@ -159,10 +176,11 @@ class Connection : public std::enable_shared_from_this<Connection> {
     if (IsMalformed(error)) return Write(Reply{Status::BadRequest});
     if (error) return;  // gone, or too slow
 
-    _path = PathOf(Text(_parser.get().target()));
-    if (std::optional<Reply> refusal = Screen(_parser, _path)) return Write(*refusal);
-    if (_parser.is_done()) return OnRequest({});
-    if (beast::iequals(_parser.get()[http::field::expect], "100-continue")) {
+    _path = PathOf(Text(_parser->get().target()));
+    if (std::optional<Reply> refusal = Screen(*_parser, _path)) return Write(*refusal);
+    if (!_routing.book->Hold(*this, HeldBytes(*_parser, _buffer))) return;
+    if (_parser->is_done()) return OnRequest({});
+    if (beast::iequals(_parser->get()[http::field::expect], "100-continue")) {
       asio::async_write(_stream, asio::buffer(kContinue), [self = shared_from_this()](beast::error_code sent, size_t) {
         if (!sent) self->ReadBody();
       });
@@ -172,12 +190,12 @@ class Connection : public std::enable_shared_from_this<Connection> {
   }
 
   void ReadBody() {
-    http::async_read(_stream, _buffer, _parser,
+    http::async_read(_stream, _buffer, *_parser,
                      [self = shared_from_this()](beast::error_code error, size_t) { self->OnRequest(error); });
   }
 
   void OnRequest(const beast::error_code& error) {
-    if (error) return;
+    if (error || !_routing.book->SetBusy(*this, true)) return;
     // Counted before the stop is looked at, so that a stop either sees this request or is seen by it.
     ++_routing.answering;
     if (_routing.stopping) {
@@ -185,16 +203,29 @@ class Connection : public std::enable_shared_from_this<Connection> {
       return;
     }
     _counted = true;
-    Write(Dispatch(_routing.routes, _parser.get(), _path));
+    Write(Dispatch(_routing.routes, _parser->get(), _path));
   }
 
+  // The request is let go of first, so that the connection holds no more than its answer. One that is answered slowly
+  // may be let go like any other.
   void Write(const Reply& reply) {
-    _output = ResponseText(reply, !_parser.is_header_done() || _parser.get().method() != http::verb::head);
+    _output = ResponseText(reply, !_parser->is_header_done() || _parser->get().method() != http::verb::head);
+    _parser.reset();
+    _buffer.clear();
+    _buffer.shrink_to_fit();
+    if (!_routing.book->Hold(*this, _output.capacity())) return Uncount();
+    _routing.book->SetBusy(*this, false);
     _stream.expires_after(kAnswerDeadline);
     asio::async_write(_stream, asio::buffer(_output), [self = shared_from_this()](beast::error_code, size_t) {
-      if (std::exchange(self->_counted, false)) --self->_routing.answering;
+      self->Uncount();
+      self->_output = {};
+      self->_routing.book->Hold(*self, 0);
       self->Linger();
     });
+  }
+
+  void Uncount() {
+    if (std::exchange(_counted, false)) --_routing.answering;
   }
 
   void Linger() {
@@ -206,17 +237,18 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   // Reads and drops what the client still sends, until it closes its end or the time is up.
   void Drain() {
-    _stream.async_read_some(asio::buffer(_drained), [self = shared_from_this()](beast::error_code error, size_t) {
+    _buffer.clear();
+    _stream.async_read_some(_buffer.prepare(kDrainBytes), [self = shared_from_this()](beast::error_code error, size_t) {
       if (!error) self->Drain();
     });
   }
 
   beast::tcp_stream _stream;
   beast::flat_buffer _buffer{kMaxHeaderBytes + kMaxBodyBytes};
-  Parser _parser;
+  // Gone once the request has been answered.
+  std::optional<Parser> _parser;
   std::string _path;
   std::string _output;
-  std::array<char, kDrainBytes> _drained{};
   bool _counted = false;
   Routing& _routing;
 };
@@ -226,7 +258,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
 void Serve(asio::ip::tcp::socket socket, Routing& routing) {
   beast::error_code ignored;
   socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-  std::make_shared<Connection>(std::move(socket), routing)->ReadHeader();
+  std::make_shared<Connection>(std::move(socket), routing)->Start();
 }
 
 }  // namespace Poker::LocalServices

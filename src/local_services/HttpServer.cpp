@@ -1,7 +1,9 @@
 #include "local_services/HttpServer.h"
 
 #include <fmt/core.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -22,8 +24,14 @@ using boost::system::error_code;
 using namespace std::chrono_literals;
 
 constexpr int kThreads = 4;
-// Out of file descriptors, say: accepting again at once would only spin.
-constexpr auto kAcceptPause = 100ms;
+// Until the connections that were let go have closed.
+constexpr auto kRoomPause = 1ms;
+// Out of descriptors, say: accepting again at once would only spin.
+constexpr auto kErrorPause = 10ms;
+// Whatever the descriptors allow. A connection may hold a header of 8 KiB, in a buffer of up to twice that, before it
+// counts in the book's bytes; so these two keep the service well under 150 MiB.
+constexpr size_t kMostConnections = 2048;
+constexpr size_t kMostHeldBytes = size_t{40} * 1024 * 1024;
 // How long a stop waits for the answers to requests that have been read.
 constexpr auto kStopPatience = 1s;
 constexpr auto kStopPoll = 10ms;
@@ -42,28 +50,48 @@ error_code Listen(tcp::acceptor& acceptor, const tcp::endpoint& endpoint) {
   return error;
 }
 
+// Connections get the descriptors that the rest of the service leaves them, and at least half of all.
+ConnectionBook::Limits BookLimits(size_t otherDescriptors) {
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  const size_t descriptors = limit.rlim_cur;
+  const size_t free = descriptors > otherDescriptors ? descriptors - otherDescriptors : 0;
+  return {.connections = std::min(std::max(free, descriptors / 2), kMostConnections), .bytes = kMostHeldBytes};
+}
+
 }  // namespace
 
 struct HttpServer::Serving {
+  // Accepts no more connections than the book admits, so that they leave descriptors to the rest of the service.
   void Accept() {
+    if (!routing.book->Admits()) return Pause(kRoomPause);
     acceptor.async_accept(asio::make_strand(context), [this](error_code error, tcp::socket socket) {
       if (!acceptor.is_open()) return;
       if (error) {
-        acceptPause.expires_after(kAcceptPause);
-        return acceptPause.async_wait([this](error_code waited) {
-          if (!waited) Accept();
-        });
+        // Something else took the descriptors that the book leaves free.
+        if (error == asio::error::no_descriptors || error == boost::system::errc::too_many_files_open_in_system) {
+          routing.book->LetOneGo();
+        }
+        return Pause(kErrorPause);
       }
       Serve(std::move(socket), routing);
       Accept();
     });
   }
 
+  void Pause(std::chrono::milliseconds pause) {
+    acceptPause.expires_after(pause);
+    acceptPause.async_wait([this](error_code waited) {
+      if (!waited) Accept();
+    });
+  }
+
+  // Before the context, whose connections it outlives.
+  Routing routing;
   asio::io_context context{kThreads};
   // The acceptor and its pause are used on one strand, since the stop closes them from another thread.
   tcp::acceptor acceptor{asio::make_strand(context)};
   asio::steady_timer acceptPause{acceptor.get_executor()};
-  Routing routing;
   std::vector<std::thread> threads;
 };
 
@@ -109,7 +137,8 @@ int HttpServer::Bind(const std::string& host, int port) {
   throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", host, port, reason));
 }
 
-void HttpServer::Start() {
+void HttpServer::Start(size_t otherDescriptors) {
+  _serving->routing.book.emplace(BookLimits(otherDescriptors));
   _serving->Accept();
   for (int thread = 0; thread < kThreads; ++thread) {
     _serving->threads.emplace_back([this] { _serving->context.run(); });

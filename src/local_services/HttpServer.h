@@ -71,8 +71,9 @@ class HttpServer {
   // Takes the port (0: any free one) and returns it. Throws with the reason when it cannot be had.
   int Bind(const std::string& host, int port);
 
-  // Serves on threads of its own. Every route must have been added.
-  void Start();
+  // Serves on threads of its own, leaving `otherDescriptors` of the open-file limit to the rest of the service, which
+  // held connections never take. Every route must have been added.
+  void Start(size_t otherDescriptors);
 
   // Drops the connections that are still sending, gives the requests in progress a moment to be answered, and returns
   // once no handler runs, so what the handlers use may then be destroyed.

@@ -67,26 +67,25 @@ std::optional<Account> PlayerStore::FindAccount(std::string_view sessionToken) {
 }
 
 void PlayerStore::EndSession(const Account& account) {
-  Write(account, "UPDATE players SET token_hash = NULL WHERE id = ?", {account.playerId});
+  ForPlayer(account, "UPDATE players SET token_hash = NULL WHERE id = ?", {account.playerId});
 }
 
 void PlayerStore::DeletePlayer(const Account& account) {
-  Write(account, "DELETE FROM players WHERE id = ?", {account.playerId});
+  ForPlayer(account, "DELETE FROM players WHERE id = ?", {account.playerId});
 }
 
 std::string PlayerStore::Name(const Account& account) {
   const std::string generated = "Guest#" + account.playerId.substr(0, kNameTagLength);
-  const auto rows = Run("SELECT coalesce(name, ?) FROM players WHERE id = ?", {generated, account.playerId});
-  return rows.empty() ? generated : rows[0][0];
+  return ForPlayer(account, "SELECT coalesce(name, ?) FROM players WHERE id = ?", {generated, account.playerId})[0][0];
 }
 
 void PlayerStore::SetName(const Account& account, std::string_view name) {
-  Write(account, "UPDATE players SET name = ? WHERE id = ?", {name, account.playerId});
+  ForPlayer(account, "UPDATE players SET name = ? WHERE id = ?", {name, account.playerId});
 }
 
 std::map<std::string, std::string> PlayerStore::Keys(const Account& account) {
   std::map<std::string, std::string> keys;
-  for (const auto& row : Run("SELECT key, value FROM cloud_keys WHERE player = ?", {account.playerId})) {
+  for (const auto& row : ForPlayer(account, "SELECT key, value FROM cloud_keys WHERE player = ?", {account.playerId})) {
     keys.emplace(row[0], row[1]);
   }
   return keys;
@@ -103,15 +102,16 @@ bool PlayerStore::SetKey(const Account& account, std::string_view key, std::stri
 
 std::map<std::string, int64_t> PlayerStore::Balances(const Account& account) {
   std::map<std::string, int64_t> balances;
-  for (const auto& row : Run("SELECT currency, balance FROM balances WHERE player = ?", {account.playerId})) {
+  for (const auto& row :
+       ForPlayer(account, "SELECT currency, balance FROM balances WHERE player = ?", {account.playerId})) {
     balances.emplace(row[0], std::stoll(row[1]));
   }
   return balances;
 }
 
 bool PlayerStore::SetBalance(const Account& account, std::string_view currency, int64_t balance) {
-  return !Write(account, "UPDATE balances SET balance = ? WHERE player = ? AND currency = ? RETURNING 1",
-                {balance, account.playerId, currency})
+  return !ForPlayer(account, "UPDATE balances SET balance = ? WHERE player = ? AND currency = ? RETURNING 1",
+                    {balance, account.playerId, currency})
               .empty();
 }
 
@@ -120,8 +120,8 @@ std::vector<Database::Row> PlayerStore::Run(std::string_view sql, std::initializ
   return _database.Run(sql, values);
 }
 
-std::vector<Database::Row> PlayerStore::Write(const Account& account, std::string_view sql,
-                                              std::initializer_list<Database::Value> values) {
+std::vector<Database::Row> PlayerStore::ForPlayer(const Account& account, std::string_view sql,
+                                                  std::initializer_list<Database::Value> values) {
   const std::scoped_lock lock(_mutex);
   RequirePlayer(account);
   return _database.Run(sql, values);

@@ -1,6 +1,6 @@
 // The accounts with their names, cloud keys and balances. A player is reached only through a session token, so no
-// request can name another player's data. Safe to call from any thread: a write to an account that was deleted since
-// it was found throws `AccountGone`, and changes nothing.
+// request can name another player's data. Safe to call from any thread: a read or write of an account that was deleted
+// since it was found throws `AccountGone`, and changes nothing.
 #pragma once
 
 #include <cstdint>
@@ -55,9 +55,10 @@ class PlayerStore {
 
  private:
   std::vector<Database::Row> Run(std::string_view sql, std::initializer_list<Database::Value> values);
-  std::vector<Database::Row> Write(const Account& account, std::string_view sql,
-                                   std::initializer_list<Database::Value> values);
-  // With the lock held, so that the account cannot go before the write that follows.
+  // Runs `sql` once the account is known to be there, so that a deleted one is never read as an empty one.
+  std::vector<Database::Row> ForPlayer(const Account& account, std::string_view sql,
+                                       std::initializer_list<Database::Value> values);
+  // With the lock held, so that the account cannot go before the statement that follows.
   void RequirePlayer(const Account& account);
 
   std::mutex _mutex;

@@ -1,6 +1,7 @@
 // poker-services: the local stand-in for the hosted services. It says on standard output where it listens, and serves
 // until SIGTERM or SIGINT.
 #include <fmt/core.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <csignal>
@@ -28,6 +29,21 @@ sigset_t BlockStopSignals() {
   return signals;
 }
 
+// Each held connection costs a descriptor, and many systems start programs with a soft limit far below the hard one.
+void RaiseDescriptorLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+// Those that the service needs beside its connections: its own files, the database's, and each table server's pipes.
+size_t OtherDescriptors(const Settings& settings) {
+  constexpr size_t kServiceDescriptors = 32;
+  constexpr size_t kTableDescriptors = 4;
+  return kServiceDescriptors + kTableDescriptors * static_cast<size_t>(settings.maxTables);
+}
+
 // Table servers listen wherever the service does.
 TableHost::Options HostOptions(const Settings& settings, int port) {
   const std::vector<std::string> addresses = Net::ResolveHost(settings.servicesHost);
@@ -44,6 +60,7 @@ TableHost::Options HostOptions(const Settings& settings, int port) {
 void Serve(const Settings& settings) {
   const sigset_t stopSignals = BlockStopSignals();
   umask(S_IRWXG | S_IRWXO);
+  RaiseDescriptorLimit();
 
   HttpServer server;
   const int port = server.Bind(settings.servicesHost, settings.servicesPort);
@@ -56,7 +73,7 @@ void Serve(const Settings& settings) {
   AddHostingRoutes(server, tables, settings.hostingToken);
   if (settings.hostingToken.empty()) fmt::print(stderr, "poker-services: no POKER_HOSTING_TOKEN, so no online play\n");
 
-  server.Start();
+  server.Start(OtherDescriptors(settings));
   fmt::print("Listening on http://{}:{}\n", settings.servicesHost, port);
   std::fflush(stdout);
 

@@ -158,6 +158,25 @@ TEST_F(HostingApiTest, AServerDeletesItselfWithItsOwnTokenOnlyAndIsKilledIfItLin
   EXPECT_TRUE(Runs(ProcessOf(other)));
 }
 
+// The route is open to anyone, so an id that does not exist, or no longer, must look like one with another token.
+TEST_F(HostingApiTest, ASelfDeleteTellsNobodyWhichIdsExist) {
+  const std::string id = DeployReady();
+  const std::string url = RecordOf(id).at("ARBITRIUM_DELETE_URL");
+  const std::string token = RecordOf(id).at("ARBITRIUM_DELETE_TOKEN");
+  const auto deleteAt = [](const std::string& at, const std::string& with) {
+    return Net::Http::SendBlocking({.method = "DELETE", .url = at, .headers = {{"authorization", with}}});
+  };
+  const std::string unknownUrl = url.substr(0, url.rfind('/') + 1) + "unknown";
+  const Net::HttpResponse wrongToken = deleteAt(url, token + "0");
+  for (const std::string& with : {std::string(), token, token + "0"}) {
+    const Net::HttpResponse unknown = deleteAt(unknownUrl, with);
+    EXPECT_EQ(unknown.status, 401) << with;
+    EXPECT_EQ(unknown.body, wrongToken.body) << with;
+  }
+  EXPECT_EQ(deleteAt(url, token).status, 200);
+  EXPECT_EQ(deleteAt(url, token).status, 401);
+}
+
 TEST_F(HostingApiTest, TheNumberOfServersIsCappedAndOneThatEndsIsReapedAndMakesRoom) {
   const std::string first = DeployReady();
   DeployReady();

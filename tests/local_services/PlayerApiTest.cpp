@@ -126,6 +126,39 @@ TEST_F(PlayerApiTest, AWriteThatRacesTheDeletionOfItsAccountIsRefusedLikeAnyOthe
   EXPECT_THAT(lastAnswers, testing::ElementsAre(401));
 }
 
+// A read that found the account just before it went must not answer as if the account were there and empty.
+TEST_F(PlayerApiTest, AReadThatRacesTheDeletionOfItsAccountIsRefusedAndNeverSeesItEmpty) {
+  constexpr int kRounds = 40;
+  constexpr int kReaders = 6;
+  Send("", "HEAD", "/");  // libcurl starts on this thread.
+  std::mutex mutex;
+  std::set<int> lastAnswers;
+  std::vector<std::string> emptyAnswers;
+  for (int round = 0; round < kRounds; ++round) {
+    const std::string token = NewPlayer();
+    std::latch started(kReaders);
+    std::vector<std::jthread> readers;
+    for (int reader = 0; reader < kReaders; ++reader) {
+      readers.emplace_back([&] {
+        Net::HttpResponse answer = Send(token, "GET", "/v1/player/balances");
+        started.count_down();
+        for (; answer.status == 200; answer = Send(token, "GET", "/v1/player/balances")) {
+          if (!json::parse(answer.body)["balances"].contains("COINS")) {
+            const std::scoped_lock lock(mutex);
+            emptyAnswers.push_back(answer.body);
+          }
+        }
+        const std::scoped_lock lock(mutex);
+        lastAnswers.insert(answer.status);
+      });
+    }
+    started.wait();
+    EXPECT_EQ(Send(token, "DELETE", "/v1/player").status, 204);
+  }
+  EXPECT_THAT(lastAnswers, testing::ElementsAre(401));
+  EXPECT_THAT(emptyAnswers, testing::IsEmpty());
+}
+
 TEST_F(PlayerApiTest, BadRequestsAreRefusedAndChangeNothing) {
   const std::string token = NewPlayer();
   const json before = DataOf(token);

@@ -1,5 +1,7 @@
 #include "support/ServicesProcess.h"
 
+#include <fmt/core.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -16,7 +18,8 @@ constexpr size_t kTokenBytes = 18;
 
 }  // namespace
 
-ServicesProcess::ServicesProcess(ChildProcess::Environment settings) : _settings(std::move(settings)) {
+ServicesProcess::ServicesProcess(ChildProcess::Environment settings, std::optional<DescriptorLimit> descriptors)
+    : _settings(std::move(settings)), _descriptors(descriptors) {
   _settings["POKER_SERVICES_HOST"] = "127.0.0.1";
   _settings["POKER_SERVICES_DIR"] = folder();
   _settings["POKER_REMOTE_CONFIG"] = RemoteConfigFile();
@@ -43,7 +46,13 @@ std::optional<int> ServicesProcess::Stop(int signal) { return _process->End(sign
 
 void ServicesProcess::Start() {
   _settings["POKER_SERVICES_PORT"] = std::to_string(_port);
-  _process.emplace(Program(), _settings);
+  if (_descriptors) {
+    const std::string limit =
+        fmt::format(R"(ulimit -Sn {} && ulimit -Hn {} && exec "$0")", _descriptors->soft, _descriptors->hard);
+    _process.emplace("/bin/sh", _settings, std::vector<std::string>{"-c", limit, Program().string()});
+  } else {
+    _process.emplace(Program(), _settings);
+  }
   const std::string announcement = _process->ReadLine().value_or("");
   const size_t url = announcement.find("http://");
   if (url == std::string::npos) throw std::runtime_error("poker-services did not start");

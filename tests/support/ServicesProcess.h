@@ -13,14 +13,22 @@ namespace Poker::Testing {
 
 class ServicesProcess {
  public:
+  // Of open files, as the system starts it with.
+  struct DescriptorLimit {
+    long soft = 0;
+    long hard = 0;
+  };
+
   // Returns when it listens, and points the game's backend and hosting settings at it. `settings` are further POKER_*
   // variables.
-  explicit ServicesProcess(ChildProcess::Environment settings = {});
+  explicit ServicesProcess(ChildProcess::Environment settings = {},
+                           std::optional<DescriptorLimit> descriptors = std::nullopt);
 
   static std::filesystem::path Program();
 
   const std::string& url() const { return _url; }
   int port() const { return _port; }
+  pid_t pid() const { return _process->pid(); }
   const std::filesystem::path& folder() const { return _folder.path(); }
   std::filesystem::path RemoteConfigFile() const { return folder() / "remote-config.json"; }
 
@@ -36,6 +44,7 @@ class ServicesProcess {
 
  private:
   ChildProcess::Environment _settings;
+  std::optional<DescriptorLimit> _descriptors;
   TempFolder _folder;
   int _port = 0;
   std::string _url;
