@@ -208,10 +208,10 @@ TEST_F(TableServerProcessTest, HalfMadeHandshakesFromForgedAddressesKeepNoNewcom
   // Until it gives them up, the server resends its answers to the forged addresses.
   forger.repeats = false;
   Pause(Net::Transport::kHandshakePatience + 500ms);
+  EXPECT_TRUE(IsSeated(ann) && IsSeated(bob));
   EXPECT_GT(forger.requests.TakeReplies(), 0);
   Pause(1500ms);
   EXPECT_EQ(forger.requests.TakeReplies(), 0);
-  EXPECT_TRUE(IsSeated(ann) && IsSeated(bob));
 }
 
 TEST_F(TableServerProcessTest, ClientsThatKeepToTheRateStayHoweverTheirMessagesBunchAndOneWellAboveItGoes) {

@@ -41,8 +41,8 @@ class NetworkManager {
   static constexpr Duration kGreetingPatience = 3s;
   // What a server takes from one IP address: room for a table's players and watchers behind one router.
   static constexpr std::size_t kMaxConnectionsPerAddress = 8;
-  // A server dismisses a client that sends calls and changes faster than this on average, with this reason. It lets
-  // through as many again as the rate at once, so that an honest client whose messages bunch on the way stays.
+  // A server dismisses a client that sends calls and changes faster than this on average, with this reason. It lets up
+  // to twice as many through at once, so that a client whose messages bunch on the way is not taken for a flood.
   static constexpr int kMaxMessagesPerSecond = 64;
   static constexpr int kMaxMessagesAtOnce = 2 * kMaxMessagesPerSecond;
   static constexpr const char* kTooManyMessages = "The game sent the server too many messages.";

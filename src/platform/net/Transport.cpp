@@ -109,13 +109,15 @@ std::optional<ENetProtocolConnect> ReadRequest(std::span<const enet_uint8> datag
   ENetProtocolHeader header{};
   if (datagram.size() < sizeof header) return std::nullopt;
   std::memcpy(&header, datagram.data(), sizeof header);
-  const enet_uint16 flags = ENET_NET_TO_HOST_16(header.peerID);
-  const enet_uint16 peerID = flags & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+  // The peer's number shares its field with the flags and the session.
+  const enet_uint16 field = ENET_NET_TO_HOST_16(header.peerID);
+  const enet_uint16 peerID = field & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
   // A request names no peer yet, and nothing here is compressed.
-  if (peerID != ENET_PROTOCOL_MAXIMUM_PEER_ID || (flags & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) != 0)
+  if (peerID != ENET_PROTOCOL_MAXIMUM_PEER_ID || (field & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) != 0) {
     return std::nullopt;
+  }
   const std::size_t offset =
-      (flags & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0 ? sizeof header : offsetof(ENetProtocolHeader, sentTime);
+      (field & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0 ? sizeof header : offsetof(ENetProtocolHeader, sentTime);
 
   ENetProtocolConnect request{};
   if (datagram.size() < offset + sizeof request) return std::nullopt;
