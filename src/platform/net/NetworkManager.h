@@ -5,7 +5,6 @@
 // Any handler may despawn objects, dismiss clients or shut the manager down, but must not destroy it.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -42,8 +41,10 @@ class NetworkManager {
   static constexpr Duration kGreetingPatience = 3s;
   // What a server takes from one IP address: room for a table's players and watchers behind one router.
   static constexpr std::size_t kMaxConnectionsPerAddress = 8;
-  // A server dismisses a client that sends more calls and changes than this within one second, with this reason.
+  // A server dismisses a client that sends calls and changes faster than this on average, with this reason. It lets up
+  // to twice as many through at once, so that a client whose messages bunch on the way is not taken for a flood.
   static constexpr int kMaxMessagesPerSecond = 64;
+  static constexpr int kMaxMessagesAtOnce = 2 * kMaxMessagesPerSecond;
   static constexpr const char* kTooManyMessages = "The game sent the server too many messages.";
 
   NetworkManager();
@@ -114,7 +115,7 @@ class NetworkManager {
     State state = State::Opening;
     Timer keepAlive;
     Timer deadline;
-    std::deque<Duration> lastSecondsMessages;  // When its calls and changes of the last second arrived.
+    Duration bucketFullAt{};  // When its allowance of calls and changes would be whole again.
   };
 
   // NetworkManager.cpp

@@ -51,13 +51,14 @@ void NetworkManager::ReceiveFromClient(Connection& connection, const Message& me
   }
 }
 
-// Over any second, not over seconds counted from somewhere: a burst that straddles two of those would pass twice over.
+// A bucket of kMaxMessagesAtOnce that refills at kMaxMessagesPerSecond and starts full, kept as the time when it would
+// be full again. The server sees messages when they arrive, not when they were sent: a client that keeps to the rate
+// can have a second's worth held up by a lost packet or a slow frame and delivered together with the next.
 bool NetworkManager::IsFlooding(Connection& connection) {
+  constexpr Duration kRefill = Duration(1s) / kMaxMessagesPerSecond;
   const Duration now = Clock::Now(TimeBase::Unscaled);
-  std::deque<Duration>& arrivals = connection.lastSecondsMessages;
-  while (!arrivals.empty() && now - arrivals.front() >= 1s) arrivals.pop_front();
-  arrivals.push_back(now);
-  return std::cmp_greater(arrivals.size(), kMaxMessagesPerSecond);
+  connection.bucketFullAt = std::max(connection.bucketFullAt, now) + kRefill;
+  return connection.bucketFullAt - now > kMaxMessagesAtOnce * kRefill;
 }
 
 void NetworkManager::Admit(Transport::Peer peer, const Messages::Hello& hello) {

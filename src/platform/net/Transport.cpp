@@ -4,6 +4,9 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <map>
 #include <span>
 
 #include "platform/runtime/Clock.h"
@@ -17,6 +20,8 @@ constexpr std::size_t kMaxWaitingBytes = 4 * Transport::kMaxPacketBytes;
 constexpr enet_uint32 kHalfADayMs = 12 * 60 * 60 * 1000;
 constexpr enet_uint32 kResendIntervalMs = 400;
 constexpr int kEagerAttempts = 12;
+// Longer than an answer takes there and back on any network that a game is played over.
+constexpr Duration kRoundTrip = 500ms;
 
 std::optional<ENetAddress> ToAddress(const Endpoint& endpoint) {
   ENetAddress address{.host = ENET_HOST_ANY, .port = endpoint.port};
@@ -59,6 +64,125 @@ void ResendEagerly(ENetPeer& peer) {
   }
 }
 
+// A slot's view of the handshake in it that has been answered but not completed.
+struct Handshake {
+  bool isWatched = false;
+  enet_uint32 connectID = 0;
+  Duration answered{};
+};
+
+Handshake& HandshakeOf(const ENetPeer& peer) { return *static_cast<Handshake*>(peer.data); }
+
+// The sender of a connection request may be an address that was forged and will never complete the handshake.
+bool IsUnfinished(const ENetPeer& peer) { return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT; }
+
+// Whether the slot's note is of the handshake in it, and not of one before it: ENet can give a slot to another request
+// between two looks at it.
+bool IsWatched(const ENetPeer& peer) {
+  const Handshake& handshake = HandshakeOf(peer);
+  return handshake.isWatched && handshake.connectID == peer.connectID;
+}
+
+// A handshake that was answered since the last look is the newest.
+Duration AnsweredAt(const ENetPeer& peer, Duration now) { return IsWatched(peer) ? HandshakeOf(peer).answered : now; }
+
+void Forget(ENetPeer& peer) {
+  enet_peer_reset(&peer);
+  HandshakeOf(peer).isWatched = false;
+}
+
+// Notes when each unfinished handshake was answered, and forgets those that have waited too long for their sender.
+void ExpireHandshakes(std::span<ENetPeer> peers, Duration now) {
+  for (ENetPeer& peer : peers) {
+    if (!IsUnfinished(peer)) {
+      HandshakeOf(peer).isWatched = false;
+    } else if (!IsWatched(peer)) {
+      HandshakeOf(peer) = {.isWatched = true, .connectID = peer.connectID, .answered = now};
+    } else if (now - HandshakeOf(peer).answered >= Transport::kHandshakePatience) {
+      Forget(peer);
+    }
+  }
+}
+
+// The connection request that a datagram carries as its first command, as ENet would read it.
+std::optional<ENetProtocolConnect> ReadRequest(std::span<const enet_uint8> datagram) {
+  ENetProtocolHeader header{};
+  if (datagram.size() < sizeof header) return std::nullopt;
+  std::memcpy(&header, datagram.data(), sizeof header);
+  // The peer's number shares its field with the flags and the session.
+  const enet_uint16 field = ENET_NET_TO_HOST_16(header.peerID);
+  const enet_uint16 peerID = field & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+  // A request names no peer yet, and nothing here is compressed.
+  if (peerID != ENET_PROTOCOL_MAXIMUM_PEER_ID || (field & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) != 0) {
+    return std::nullopt;
+  }
+  const std::size_t offset =
+      (field & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0 ? sizeof header : offsetof(ENetProtocolHeader, sentTime);
+
+  ENetProtocolConnect request{};
+  if (datagram.size() < offset + sizeof request) return std::nullopt;
+  std::memcpy(&request, datagram.data() + offset, sizeof request);
+  const enet_uint32 channels = ENET_NET_TO_HOST_32(request.channelCount);
+  if ((request.header.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT ||
+      channels < ENET_PROTOCOL_MINIMUM_CHANNEL_COUNT || channels > ENET_PROTOCOL_MAXIMUM_CHANNEL_COUNT) {
+    return std::nullopt;
+  }
+  return request;
+}
+
+// Forgets the unfinished handshake that has waited longest among those that `isCandidate` picks.
+template <typename Predicate>
+void ForgetOldestHandshake(std::span<ENetPeer> peers, Duration now, Predicate isCandidate) {
+  ENetPeer* oldest = nullptr;
+  for (ENetPeer& peer : peers) {
+    if (!IsUnfinished(peer) || !isCandidate(peer)) continue;
+    if (oldest == nullptr || AnsweredAt(peer, now) < AnsweredAt(*oldest, now)) oldest = &peer;
+  }
+  if (oldest != nullptr) Forget(*oldest);
+}
+
+// ENet turns a request away when the sender's address holds its share of the slots or no slot is free, and it counts
+// unfinished handshakes as it counts connections. So that those cannot keep anybody out, the request takes the place
+// of one. When its own address is at its share, that is the oldest one from there, if that has waited longer than a
+// round trip: otherwise one sender's requests in quick succession would push out each other's answers while they are on
+// the way. Otherwise it is the oldest from the address that has most of them, which is seldom somebody's who is really
+// connecting.
+void MakeRoomFor(ENetHost& host, const ENetAddress& sender, const ENetProtocolConnect& request, Duration now) {
+  const std::span<ENetPeer> peers(host.peers, host.peerCount);
+  std::size_t fromSender = 0;
+  bool isFull = true;
+  for (const ENetPeer& peer : peers) {
+    if (peer.state == ENET_PEER_STATE_DISCONNECTED) isFull = false;
+    if (peer.state == ENET_PEER_STATE_DISCONNECTED || peer.address.host != sender.host) continue;
+    // ENet ignores a request that it is already answering.
+    if (peer.address.port == sender.port && peer.connectID == request.connectID) return;
+    ++fromSender;
+  }
+
+  if (fromSender >= host.duplicatePeers) {
+    ForgetOldestHandshake(peers, now, [&](const ENetPeer& peer) {
+      return peer.address.host == sender.host && now - AnsweredAt(peer, now) >= kRoundTrip;
+    });
+  } else if (isFull) {
+    std::map<enet_uint32, int> unfinished;
+    for (const ENetPeer& peer : peers) {
+      if (IsUnfinished(peer)) ++unfinished[peer.address.host];
+    }
+    if (unfinished.empty()) return;
+    const enet_uint32 busiest =
+        std::ranges::max_element(unfinished, {}, &decltype(unfinished)::value_type::second)->first;
+    ForgetOldestHandshake(peers, now, [&](const ENetPeer& peer) { return peer.address.host == busiest; });
+  }
+}
+
+// ENet shows a listener each datagram before it reads it.
+int InterceptRequests(ENetHost* host, ENetEvent* /*event*/) {
+  if (const auto request = ReadRequest({host->receivedData, host->receivedDataLength})) {
+    MakeRoomFor(*host, host->receivedAddress, *request, Clock::Now(TimeBase::Unscaled));
+  }
+  return 0;
+}
+
 }  // namespace
 
 struct Transport::Host {
@@ -72,6 +196,8 @@ struct Transport::Host {
     host->enet->maximumWaitingData = kMaxWaitingBytes;
     fcntl(host->enet->socket, F_SETFD, FD_CLOEXEC);
     host->backlogs.resize(maxPeers);
+    host->handshakes.resize(maxPeers);
+    for (std::size_t i = 0; i < maxPeers; ++i) host->peers()[i].data = &host->handshakes[i];
     return host;
   }
 
@@ -79,6 +205,7 @@ struct Transport::Host {
 
   // Declared first: destroying the host frees its packets, which count themselves out here.
   std::vector<std::size_t> backlogs;
+  std::vector<Handshake> handshakes;
   std::unique_ptr<ENetHost, decltype(&enet_host_destroy)> enet{nullptr, &enet_host_destroy};
 };
 
@@ -87,8 +214,8 @@ std::unique_ptr<Transport> Transport::Listen(const Endpoint& endpoint, std::size
   const auto address = ToAddress(endpoint);
   auto host = address ? Host::Create(&*address, maxPeers) : nullptr;
   if (!host) return nullptr;
-  // ENet counts the peers that are still in their handshake, too.
   host->enet->duplicatePeers = std::min(maxPeers, maxPeersPerAddress);
+  host->enet->intercept = &InterceptRequests;
   return std::unique_ptr<Transport>(new Transport(std::move(host)));
 }
 
@@ -109,6 +236,7 @@ Transport::~Transport() = default;
 
 std::optional<Transport::Event> Transport::Poll() {
   const OnRuntimeClock clock;
+  ExpireHandshakes(_host->peers(), Clock::Now(TimeBase::Unscaled));
   std::ranges::for_each(_host->peers(), &ResendEagerly);
   ENetEvent event;
   if (enet_host_service(_host->enet.get(), &event, 0) <= 0) return std::nullopt;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/net/Wire.h"
+#include "platform/runtime/Clock.h"
 
 namespace Poker::Net {
 
@@ -34,9 +35,13 @@ class Transport {
   // The slot of the server on a transport made by Connect.
   static constexpr Peer kServerPeer = 0;
   static constexpr std::size_t kAnyNumber = std::numeric_limits<std::size_t>::max();
+  // A listener forgets a handshake that it answered this long ago and that was not completed: its sender may be an
+  // address that was forged.
+  static constexpr Duration kHandshakePatience = 3s;
 
   // Both give nothing when the address is malformed or no socket can be had. A listener answers no further request
-  // from an IP address that already holds `maxPeersPerAddress` peers, so that one sender cannot take every slot.
+  // from an IP address that already holds `maxPeersPerAddress` peers, so that one sender cannot take every slot; but an
+  // unfinished handshake gives way to a new request where it would keep one out.
   static std::unique_ptr<Transport> Listen(const Endpoint& endpoint, std::size_t maxPeers,
                                            std::size_t maxPeersPerAddress = kAnyNumber);
   static std::unique_ptr<Transport> Connect(const Endpoint& endpoint);

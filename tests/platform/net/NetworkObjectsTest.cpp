@@ -7,12 +7,14 @@
 #include "platform/net/Replicated.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Task.h"
+#include "support/ForgedRequests.h"
 #include "support/Mutate.h"
 #include "support/RuntimeTest.h"
 
 namespace Poker::Net {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -212,29 +214,95 @@ TEST_F(NetworkObjectsTest, AHandlerMayShutItsManagerDownAndLastWordsStillArrive)
 }
 
 TEST_F(NetworkObjectsTest, AClientOverTheMessageLimitIsToldWhyAndNothingBelowItIsLost) {
-  Side& client = Connect();
-  Probe& own = *client.probes[0].get();
-  const auto ask = [&](int count) {
-    for (int i = 0; i < count; ++i) own.ask(i);
+  constexpr int kRate = NetworkManager::kMaxMessagesPerSecond;
+  constexpr int kBurst = NetworkManager::kMaxMessagesAtOnce;
+  // So many messages, then so long before the next ones.
+  using Pace = std::vector<std::pair<int, Duration>>;
+  const auto evenly = [](int perSecond, Seconds span) {
+    return Pace(static_cast<std::size_t>(span.count() * perSecond), {1, Duration(1s) / perSecond});
   };
-  const auto answered = [&] {
-    return std::ranges::count_if(server.probes[0]->log,
-                                 [](const std::string& line) { return line.find(" asks ") != std::string::npos; });
+  const auto then = [](Pace first, const Pace& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
   };
-  for (int second = 0; second < 3; ++second) {
-    ask(NetworkManager::kMaxMessagesPerSecond);
-    Advance(1.1s);
-  }
-  EXPECT_EQ(answered(), 3 * NetworkManager::kMaxMessagesPerSecond);
+  struct Case {
+    const char* pace;
+    Pace sends;
+    bool isDismissed;
+  };
+  const std::vector<Case> cases = {
+      {"the rate, evenly", evenly(kRate, 3s), false},
+      {"three quarters of the rate, at the end of one second and the start of the next",
+       {{48, 10ms}, {48, 990ms}, {48, 10ms}, {48, 990ms}},
+       false},
+      {"all it may send at once, then the rate", then({{kBurst, Duration(1s) / kRate}}, evenly(kRate, 2s)), false},
+      {"one more than it may send at once", {{kBurst + 1, 10ms}}, true},
+      {"half as much again as the rate", evenly(kRate * 3 / 2, 5s), true},
+  };
 
-  // Counted over any second, not from where a second was last said to begin.
-  ask(NetworkManager::kMaxMessagesPerSecond / 2);
-  Advance(0.9s);
-  ask(NetworkManager::kMaxMessagesPerSecond / 2 + 1);
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.pace);
+    Side& client = Connect();
+    const ClientId id = client.manager.localClientId();
+    const auto own = std::ranges::find_if(client.probes, [](const auto& probe) { return probe && probe->isOwner(); });
+    ASSERT_NE(own, client.probes.end());
+    int sent = 0;
+    for (const auto& [count, pause] : test.sends) {
+      // A dismissed client has shut down, and its objects are gone.
+      for (int i = 0; i < count && *own; ++i, ++sent) (*own)->ask(sent);
+      Step(pause);
+    }
+    // A frame's messages leave at its end and are read in the next, so the last pause is the one before the last.
+    Step(1s);
+    Settle();
+
+    const std::string asks = std::to_string(id) + " asks ";
+    long answered = 0;
+    for (const auto& probe : server.probes) {
+      answered += std::ranges::count_if(probe->log, [&](const std::string& line) { return line.starts_with(asks); });
+    }
+    EXPECT_EQ(client.manager.isConnectedClient(), !test.isDismissed);
+    if (test.isDismissed) {
+      EXPECT_EQ(client.manager.disconnectReason(), NetworkManager::kTooManyMessages);
+      EXPECT_THAT(server.gone, Contains(id));
+      EXPECT_LT(answered, sent);
+      EXPECT_GE(answered, kBurst);
+    } else {
+      EXPECT_EQ(answered, sent);
+    }
+    client.manager.Shutdown();
+    Settle();
+  }
+}
+
+TEST_F(NetworkObjectsTest, UnfinishedHandshakesGiveWayToNewcomersAndAreSoonForgotten) {
+  // Answered before the others come, and completed only after them.
+  const auto early = Transport::Connect(serverEndpoint());
+  Step();
+  // Enough to take every slot the server has, and each address's share.
+  constexpr int kAddresses = 8;
+  Testing::ForgedRequests forged(serverEndpoint().port, kAddresses, NetworkManager::kMaxConnectionsPerAddress);
+  forged.Volley();
   Settle();
-  EXPECT_EQ(client.manager.disconnectReason(), NetworkManager::kTooManyMessages);
-  EXPECT_EQ(answered(), 4 * NetworkManager::kMaxMessagesPerSecond);
-  EXPECT_THAT(server.gone, ElementsAre(1));
+
+  while (early->Poll()) continue;
+  early->Send(Transport::kServerPeer, Encode(Messages::Hello{.payload = {1}}));
+  early->Flush();
+  Settle();
+  bool isWelcomed = false;
+  while (const auto event = early->Poll()) {
+    const auto message = event->kind == Transport::Event::Kind::Packet ? Decode(event->packet) : std::nullopt;
+    isWelcomed = isWelcomed || (message && std::holds_alternative<Messages::Welcome>(*message));
+  }
+  EXPECT_TRUE(isWelcomed);
+  EXPECT_TRUE(Connect().manager.isConnectedClient());
+
+  // The server resends its answers to them until it gives them up.
+  EXPECT_GT(forged.TakeReplies(), 0);
+  Advance(Transport::kHandshakePatience);
+  forged.TakeReplies();
+  Advance(2s);
+  EXPECT_EQ(forged.TakeReplies(), 0);
 }
 
 TEST_F(NetworkObjectsTest, ANewConnectionIsDroppedUnlessItSaysHelloWithinAFewSeconds) {
