@@ -252,7 +252,6 @@ void UGSManager::EndSession() {
 void UGSManager::ForgetPlayer() {
   _session.Reset();
   PlayerPreference::SignedOut();
-  _fetchedPlayerStat = false;
   _syncedPlayerStats = false;
   _isSignedIn = false;
 }

@@ -118,7 +118,7 @@ class UGSManager : public Singleton<UGSManager> {
   void ParseRedirectSystem();
   void DownloadNow() const;
 
-  void SyncPlayerStats();
+  void SyncPlayerStats(std::function<void()> then = {});
   void SaveSyncedPlayerStats();
   void OnFundsChanged(int oldValue, int newValue);
   PlayerStatsData& ReadPlayerStats();
@@ -143,7 +143,6 @@ class UGSManager : public Singleton<UGSManager> {
   std::string _targetAppID;
 
   PlayerStatsData _playerStats;
-  bool _fetchedPlayerStat = false;
   bool _syncedPlayerStats = false;
 
   Subscription _mirrorsCoins;

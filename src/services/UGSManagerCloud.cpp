@@ -1,5 +1,6 @@
 // The player's cloud keys, and the statistics record that is kept both there and in the preferences.
 #include <algorithm>
+#include <utility>
 
 #include "foundation/GameUtils.h"
 #include "foundation/PlayerPreference.h"
@@ -85,29 +86,38 @@ void UGSManager::SaveSyncedPlayerStats() {
   if (_syncedPlayerStats) SavePlayerStats();
 }
 
-// The cloud wins whenever it holds a record; otherwise the device seeds it.
-void UGSManager::SyncPlayerStats() {
-  GetDataForKey(GameUtils::PTD_STATS, [this](const CloudData& data) {
-    _syncedPlayerStats = true;
-    const std::string* text = StatsText(data);
-    if (text != nullptr && PlayerStatsData::Parse(*text)) {
-      PlayerPreference::setPlayerStats(*text);
-    } else {
-      SavePlayerStats();
+// The cloud wins whenever it holds a record; otherwise the device seeds it. This is done once for each sign-in: from
+// then on every change is made on the device first, so that its record is the newer one. `then` runs once the two
+// agree, and never when the cloud cannot be read.
+void UGSManager::SyncPlayerStats(std::function<void()> then) {
+  if (_syncedPlayerStats) {
+    if (then) then();
+    return;
+  }
+  GetDataForKey(GameUtils::PTD_STATS, [this, then = std::move(then)](const CloudData& data) {
+    // Another look that was under way at the same time has done it already, and the device may have moved on since.
+    if (!std::exchange(_syncedPlayerStats, true)) {
+      const std::string* text = StatsText(data);
+      if (text != nullptr && PlayerStatsData::Parse(*text)) {
+        PlayerPreference::setPlayerStats(*text);
+      } else {
+        SavePlayerStats();
+      }
     }
+    if (then) then();
   });
 }
 
+// The cloud's copy may not have all of the device's changes yet, so the profile is shown the device's record.
 void UGSManager::GetPlayerStats(std::function<void(bool, const PlayerStatsData&)> callback) {
-  if (_fetchedPlayerStat) return callback(true, ReadPlayerStats());
-  GetDataForKey(GameUtils::PTD_STATS, [this, callback = std::move(callback)](const CloudData& data) {
-    const std::string* text = StatsText(data);
-    if (text == nullptr) return callback(false, {});
-    _fetchedPlayerStat = true;
-    const std::optional<PlayerStatsData> record = PlayerStatsData::Parse(*text);
-    _playerStats = record.value_or(PlayerStatsData{.highestFundsInWallet = coins()});
-    if (!record) StorePlayerStats();
-    callback(true, _playerStats);
+  if (!_isSignedIn) return callback(false, {});
+  SyncPlayerStats([this, callback = std::move(callback)] {
+    if (!PlayerStatsData::Parse(PlayerPreference::playerStats())) {
+      // A first record starts from the wallet as it is.
+      _playerStats = {.highestFundsInWallet = coins()};
+      StorePlayerStats();
+    }
+    callback(true, ReadPlayerStats());
   });
 }
 

@@ -33,6 +33,17 @@ class Profile : public MenuTest {
   }
 };
 
+using FirstProfileVisit = MenuTest;
+
+// Coins won or bought away from a table raise the device's record at once, and the cloud's only with the next upload.
+TEST_F(FirstProfileVisit, ShowsTheHighestWalletThatTheDeviceHasSeen) {
+  Launch();
+  PlayerPreference::setCoins(26615);
+  PlayerPreference::setCoins(900);
+  TapAndWait("ChangePhotoButton");
+  EXPECT_TRUE(app.Shows("Highest Funds In Wallet 26,615")) << app.ScreenText();
+}
+
 TEST_F(Profile, TheBackKeySavesThePendingNameCleanedUp) {
   TypeName(" Ann Lee-Smith");
   TestClient::PressBack();

@@ -165,6 +165,28 @@ TEST_F(TableScreenTest, ASnapshotRedrawsTheHandAroundTheLocalSeat) {
   EXPECT_EQ(GameUtils::activeViewName, Views::MainMenu);
 }
 
+// The engine still names the dealer and the blinds of the hand when one of them has left the table.
+TEST_F(TableScreenTest, ASnapshotShowsNoBadgeOnTheSeatOfAPlayerWhoLeft) {
+  SitAtAStillTable();
+  GameManager::instance->AssignLocalSeat(/*seat 0*/ 1);
+  const std::vector<GameUtils::PlayerState> seated{
+      {.playerName = "Ann", .seatId = 0, .handAmount = 90, .isActive = true},
+      {.playerName = "Cy", .seatId = 2, .handAmount = 95, .isActive = true}};
+  for (const auto& [dealer, smallBlind, bigBlind] : {std::tuple(1, 2, 0), {0, 1, 2}, {2, 0, 1}}) {
+    screen().OnFetchedGameData({.dealerId = dealer,
+                                .smallBlindId = smallBlind,
+                                .bigBlindId = bigBlind,
+                                .currentPlayerId = 1,
+                                .playerStates = seated,
+                                .gameplayState = Core::GameplayState::OngoingGame});
+    for (const auto& [badge, seat] : {std::pair("dealerIcon", dealer), {"sbIcon", smallBlind}, {"bbIcon", bigBlind}}) {
+      EXPECT_EQ(ui.IsShown(At(seat, badge)), seat != 1) << badge << " of seat " << seat;
+    }
+    EXPECT_FALSE(ui.IsShown(At(1, "turnIndicator")));
+    EXPECT_TRUE(ui.CanTap(At(1, "inviteButton")));
+  }
+}
+
 TEST_F(TableScreenTest, AnEmptySeatInvitesUnlessASitAndGoHasStarted) {
   SitAtAStillTable(RuleMode::SitAndGo);
   screen().ToggleSitAndGoRewardPanel(false);

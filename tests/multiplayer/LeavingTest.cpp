@@ -113,6 +113,30 @@ TEST_F(LeavingTest, APlayerWhoStaysAwayLosesTheSeatAndTheHostingSession) {
   EXPECT_THAT(table().Look().seats, ElementsAre(Named("Ann"), Named("Cy")));
 }
 
+// With three at the table the removed player holds the button or a blind, which the hand goes on naming.
+TEST_F(LeavingTest, APhoneThatComesBackMidHandShowsTheSeatOfARemovedPlayerEmpty) {
+  const Phones players = StartPrivateGame({"Ann", "Bob", "Cy"});
+  RemotePhone& cy = *players[2];
+  const std::string code = cy.Look().roomCode;
+  cy.Play(PlayStyle::Calls);
+  Advance(15s);
+  players[1]->Kill();
+  const auto isRemoved = [this] { return table().Look().accounts == 2; };
+  Await("the removal", isRemoved, 80s);
+  cy.Kill();
+  cy.Launch();
+  EnterCode(cy, code);
+  AwaitText(cy, "Ann", 10s);
+  Advance(2s);
+
+  ASSERT_EQ(table().Look().phase, Core::GameplayState::OngoingGame);
+  for (RemotePhone* const phone : {players[0], &cy}) {
+    const SeatView left = phone->Look().seats.at(1);
+    EXPECT_EQ(left.name, "") << phone->name();
+    EXPECT_THAT(left.marks, ::testing::IsEmpty()) << phone->name();
+  }
+}
+
 TEST_F(LeavingTest, AKilledServerEndsInTheTimeoutDialogAndANewRoomWorks) {
   const Phones players = StartPrivateGame({"Ann", "Bob"});
   table().Kill();

@@ -38,6 +38,20 @@ TEST_F(PrivateRoomTest, TwoFriendsMeetByTheCodeAndPlaySeveralHands) {
   EXPECT_THAT(table().Look().seats, ::testing::Each(Field(&SeatView::isComputer, false)));
 }
 
+// The table server seats the host as it seats everybody who joins the room, with the buy-in in front of them.
+TEST_F(PrivateRoomTest, TheHostsSeatShowsTheBuyInBeforeAnybodyJoins) {
+  RemotePhone& ann = AddPhone("Ann");
+  for (const auto& [rule, buyIn] :
+       {std::pair(RuleMode::TexasHoldEm, 100), {RuleMode::SitAndGo, 1000}, {RuleMode::FoldOrAllIn, 100}}) {
+    CreateRoom(ann, rule);
+    const PhoneView view = ann.Look();
+    EXPECT_EQ(view.seat, 0);
+    EXPECT_EQ(view.seats.at(0).name, "Ann");
+    EXPECT_EQ(view.seats.at(0).stack, buyIn) << EnumName(rule);
+    LeaveTable(ann);
+  }
+}
+
 TEST_F(PrivateRoomTest, TheSixthPlayerStartsTheGameAndASeventhIsTurnedAway) {
   const Phones players = StartPrivateGame({"Ann", "Bob", "Cy", "Di", "Eve", "Flo"});
   const std::string code = players.front()->Look().roomCode;

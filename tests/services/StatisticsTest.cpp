@@ -73,14 +73,42 @@ TEST_F(StatisticsTest, ACloudWithoutAReadableRecordIsSeededByTheDevice) {
   }
 }
 
-TEST_F(StatisticsTest, TheProfileIsGivenTheCloudRecordFirstAndTheLocalOneAfterwards) {
+// The cloud hears of pots and wallet maxima only with the next upload, so its copy lags behind the device's.
+TEST_F(StatisticsTest, TheProfileIsGivenTheDevicesRecordFromTheFirstVisitOn) {
   EXPECT_EQ(Shown(), std::nullopt);
   Login();
-  PlayerPreference::setCoins(800);
-  ugs().PushData("stats", "");
-  EXPECT_EQ(Shown(), PlayerStatsData{.highestFundsInWallet = 800});
+  PlayerPreference::setCoins(26615);
   ugs().OnPotWon(5);
-  EXPECT_EQ(Shown(), (PlayerStatsData{.totalPotWon = 5, .highestFundsInWallet = 800}));
+  const PlayerStatsData record{.totalPotWon = 5, .highestFundsInWallet = 26615};
+  EXPECT_EQ(Cloud(), PlayerStatsData{.highestFundsInWallet = 5000});
+  EXPECT_EQ(Shown(), record);
+  EXPECT_EQ(Shown(), record);
+  EXPECT_EQ(Local(), record);
+
+  PlayerPreference::setCoins(800);
+  PlayerPreference::setPlayerStats("");
+  EXPECT_EQ(Shown(), PlayerStatsData{.highestFundsInWallet = 800}) << "a first record starts from the wallet";
+}
+
+// Before the sign-in has reconciled the two, the profile does it as the sign-in would, and only one of them does.
+TEST_F(StatisticsTest, AProfileOpenedDuringTheSignInReconcilesTheRecordsOnce) {
+  Login();
+  Play(RuleMode::Omaha, 2);
+  Advance(1s);
+  Restart();
+  PlayerPreference::setPlayerStats(PlayerStatsData{.totalPotWon = 1}.ToJson());
+  ugs().Login([](bool, const std::string&, int) {}, [](bool) {});
+  ASSERT_TRUE(AdvanceUntil([] { return ugs().IsSignedIn(); }));
+
+  std::optional<PlayerStatsData> shown;
+  ugs().GetPlayerStats([&](bool success, const PlayerStatsData& stats) {
+    if (success) shown = stats;
+  });
+  ASSERT_TRUE(AdvanceUntil([&] { return shown.has_value(); }));
+  EXPECT_EQ(shown, (PlayerStatsData{.highestFundsInWallet = 5000, .omahaGamesPlayed = 2}));
+  ugs().OnPotWon(7);
+  Advance(2s);
+  EXPECT_EQ(Local(), (PlayerStatsData{.totalPotWon = 7, .highestFundsInWallet = 5000, .omahaGamesPlayed = 2}));
 }
 
 TEST_F(StatisticsTest, QuittingInTheMiddleOfTheSignInLeavesTheCloudRecordAlone) {

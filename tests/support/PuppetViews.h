@@ -24,6 +24,8 @@ struct SeatView {
   int stack = 0;
   std::vector<std::string> cards{};  // The ranks, as printed; on a phone only those of the local player.
   bool isComputer = false;           // Known to the server alone.
+  // On a phone: which of "D", "SB", "BB", "turn" and "bet" the seat shows.
+  std::vector<std::string> marks{};
 };
 
 struct PhoneView {
@@ -45,7 +47,7 @@ struct TableView {
   std::vector<SeatView> seats{};
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SeatView, name, stack, cards, isComputer)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SeatView, name, stack, cards, isComputer, marks)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PhoneView, text, screen, roomCode, coins, seat, seats)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(TableView, rule, hasStarted, handsPlayed, phase, turn, accounts, seats)
 

@@ -93,8 +93,11 @@ void GamePlayScreenUIElement::RedrawMarkers(const Core::GameData& data) const {
   if (data.dealerId == Core::kNoSeat) return;
   const GameManager& manager = *GameManager::instance;
   const auto mark = [&](int seatId, void (UIPlayerProfile::*toggle)(bool)) {
-    // A late joiner sits where somebody else may have begun the hand.
-    if (seatId == Core::kNoSeat || (manager.onJoinedLateFlag() && manager.IsLocalPlayer(seatId))) return;
+    // The snapshot leaves out a seat that was left during the hand, and an empty seat wears no badge. A late joiner
+    // sits where somebody else may have begun the hand.
+    const bool isEmpty =
+        std::ranges::find(data.playerStates, seatId, &GameUtils::PlayerState::seatId) == data.playerStates.end();
+    if (isEmpty || (manager.onJoinedLateFlag() && manager.IsLocalPlayer(seatId))) return;
     if (auto* seat = GetUIPlayerProfile(seatId)) (seat->*toggle)(true);
   };
   mark(data.dealerId, &UIPlayerProfile::ToggleDealerIcon);

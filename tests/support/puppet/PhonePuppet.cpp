@@ -103,6 +103,11 @@ class PhonePuppet final : public Puppet {
     for (const UI::Label* const rank : widget.Get("LocalPlayerHand").FindAll<UI::Label>("Rank")) {
       if (rank->shown()) seat.cards.push_back(rank->text());
     }
+    for (const auto& [name, mark] :
+         {std::pair{"dealerIcon", "D"}, {"sbIcon", "SB"}, {"bbIcon", "BB"}, {"turnIndicator", "turn"}}) {
+      if (widget.Get(name).shown()) seat.marks.emplace_back(mark);
+    }
+    if (widget.Get("BetPanelUXML").Get("panel").shown()) seat.marks.emplace_back("bet");
     return seat;
   }
 
