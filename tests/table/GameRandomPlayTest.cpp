@@ -1,6 +1,7 @@
 // Seeded random play, audited from the rows alone against a textbook reckoning of the pots.
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <set>
 
 #include "platform/runtime/FrameLoop.h"
@@ -22,12 +23,13 @@ constexpr auto kLongestHand = 2h;
 // Keeps the books of one hand.
 class Ledger {
  public:
-  explicit Ledger(const std::vector<int>& stacks) {
+  explicit Ledger(const std::vector<int>& stacks) : _chipsBefore(std::accumulate(stacks.begin(), stacks.end(), 0)) {
     for (const int stack : stacks) _seats.push_back({.stack = stack});
   }
 
   void Record(const GameEventRow& row) {
     if (row.eventType == OpenCommunityCard) _board.push_back(row.cardId);
+    if (row.eventType == FinishedRound) _pots = ReadPots(row.splitPot).value_or(PotsHolder{}).pots;
     if (row.eventType == DeclareWinners && !_owed) _owed = TextbookPayouts();
     if (row.eventType == GameOver) Close(ReadFinalStacks(row.splitPot).value());
     if (row.playerId == kNoSeat) return;
@@ -50,15 +52,16 @@ class Ledger {
         return;
       case DeclareWinners:
         _paid[row.playerId] += row.amount;
+        // A win names the winning hand; chips that nobody could win go back without one.
+        (row.splitPot.empty() ? seat.handedBack : seat.won) += row.amount;
         return Move(seat, row, row.amount);
       case AddFunds:
         EXPECT_GE(row.newHandAmount, row.oldHandAmount);
+        _chipsAdded += row.newHandAmount - row.oldHandAmount;
         return Move(seat, row, row.newHandAmount - row.oldHandAmount);
       case AddToHand:
         return seat.cards.push_back(row.cardId);
       case LeftGame:
-        _somebodyLeft = true;
-        [[fallthrough]];
       case Fold:
         seat.isOut = true;
         return;
@@ -71,9 +74,13 @@ class Ledger {
   struct Seat {
     int stack = 0;
     int putIn = 0;
+    int won = 0;
+    int handedBack = 0;
     bool isAllIn = false;
     bool isOut = false;
     std::vector<int> cards;
+
+    bool IsContending() const { return !isOut && !cards.empty(); }
   };
 
   static void Move(Seat& seat, const GameEventRow& row, int change) {
@@ -89,7 +96,8 @@ class Ledger {
                                 : CalculateHand(GetSevenCards(seat.cards, _board));
   }
 
-  // The chips form layers, cut at each all-in total. Each goes to the best hands among the seats that reach through it.
+  // The chips form layers, cut at each all-in total. Each goes to the best hands among the seats that reach through it,
+  // and one that no such seat is left for goes back to the seats that put it in.
   std::map<int, int> TextbookPayouts() const {
     std::set<int> cuts{std::ranges::max(_seats, {}, &Seat::putIn).putIn};
     for (const Seat& seat : _seats) {
@@ -103,14 +111,15 @@ class Ledger {
       std::vector<PlayerHand> hands;
       for (int id = 0; const Seat& seat : _seats) {
         layer += std::clamp(seat.putIn, floor, cut) - floor;
-        if (!seat.isOut && !seat.cards.empty() && (!seat.isAllIn || seat.putIn >= cut)) {
-          EXPECT_TRUE(seat.putIn >= cut || _somebodyLeft) << "Seat " << id << " never matched a bet";
-          hands.push_back({id, HandOf(seat)});
-        }
+        if (seat.IsContending() && (!seat.isAllIn || seat.putIn >= cut)) hands.push_back({id, HandOf(seat)});
         ++id;
       }
       const std::vector<PlayerHand> winners = FindWinners(hands);
       for (const PlayerHand& winner : winners) payouts[winner.id] += layer / static_cast<int>(winners.size());
+      for (int id = 0; const Seat& seat : _seats) {
+        if (hands.empty()) payouts[id] += std::clamp(seat.putIn, floor, cut) - floor;
+        ++id;
+      }
       floor = cut;
     }
     return payouts;
@@ -122,13 +131,51 @@ class Ledger {
       EXPECT_EQ(_paid[id], _owed.value()[id]) << "seat " << id;
       EXPECT_EQ(stack, _seats.at(id).stack) << "seat " << id;
     }
+    ExpectEveryChipKept(stacks);
+    ExpectEveryWinMatched();
+  }
+
+  // Departed seats keep their stacks, so the table holds what it held, and what was added, less the odd chips of split
+  // pots.
+  void ExpectEveryChipKept(const std::vector<FinalStack>& stacks) const {
+    int oddChips = 0;
+    for (const Pot& pot : _pots) {
+      std::vector<PlayerHand> hands;
+      for (const int id : pot.eligibilePlayerIds) hands.push_back({id, HandOf(_seats.at(id))});
+      if (!hands.empty()) oddChips += pot.amount % static_cast<int>(FindWinners(hands).size());
+    }
+    const int chipsAfter = std::accumulate(stacks.begin(), stacks.end(), 0,
+                                           [](int sum, const FinalStack& seat) { return sum + seat.handAmount; });
+    EXPECT_EQ(chipsAfter, _chipsBefore + _chipsAdded - oddChips) << "Chips were made or lost";
+  }
+
+  // A seat that can still bet has put in as much as every seat that can still win, and nobody wins more than the pots
+  // that it may win hold, or is handed back more than it put in.
+  void ExpectEveryWinMatched() const {
+    for (int id = 0; const Seat& seat : _seats) {
+      for (int other = 0; const Seat& rival : _seats) {
+        if (seat.IsContending() && !seat.isAllIn && rival.IsContending()) {
+          EXPECT_GE(seat.putIn, rival.putIn) << "Seat " << id << " never matched seat " << other;
+        }
+        ++other;
+      }
+      int claimable = 0;
+      for (const Pot& pot : _pots) {
+        if (std::ranges::find(pot.eligibilePlayerIds, id) != pot.eligibilePlayerIds.end()) claimable += pot.amount;
+      }
+      EXPECT_LE(seat.won, claimable) << "Seat " << id << " won chips that it could not win";
+      EXPECT_LE(seat.handedBack, seat.putIn) << "Seat " << id << " was handed back chips that it never put in";
+      ++id;
+    }
   }
 
   std::vector<Seat> _seats;
   std::vector<int> _board;
+  std::vector<Pot> _pots;  // As the last round end showed them.
   std::map<int, int> _paid;
   std::optional<std::map<int, int>> _owed;
-  bool _somebodyLeft = false;
+  int _chipsBefore = 0;
+  int _chipsAdded = 0;
 };
 
 class GameRandomPlayTest : public TableTest, public testing::WithParamInterface<RuleMode> {
