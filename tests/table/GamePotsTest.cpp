@@ -9,7 +9,6 @@ namespace {
 using enum GameEvent;
 using enum RuleMode;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using Action = GameUtils::ActionStates;
 
 // Three seats, dealt from the left of seat 0: Queens for seat 0, Kings for seat 1 and Aces for seat 2.
@@ -17,10 +16,7 @@ constexpr std::string_view kAcesForSeatTwo = "KS,AS,QS,KD,AD,QD,2C,7H,9D,4C,3H";
 
 class GamePotsTest : public TableTest {
  protected:
-  int ChipsOnTheTable() const {
-    return std::accumulate(game->players().begin(), game->players().end(), 0,
-                           [](int sum, const Player& seat) { return sum + seat.handAmount() + seat.betAmount(); });
-  }
+  static int Sum(const std::vector<int>& stacks) { return std::accumulate(stacks.begin(), stacks.end(), 0); }
 
   // After "call call check" on 20, 15 and 500, seat 1 opens the flop all-in for 5, seat 2 calls and seat 0 goes all-in
   // for 10.
@@ -70,7 +66,6 @@ TEST_F(GamePotsTest, NobodyIsAskedToCallTheBetOfASeatThatLeft) {
   game->LeftTheGame(0);
   Await(GameOver);
 
-  std::vector<std::string> after;
   for (auto row = rows.begin() + static_cast<std::ptrdiff_t>(seen); row != rows.end(); ++row) {
     EXPECT_THAT(row->eventType, testing::Not(testing::AnyOf(SetTurn, Timeout, Call, Fold))) << EnumName(row->eventType);
   }
@@ -94,36 +89,35 @@ TEST_F(GamePotsTest, ChipsThatNobodyCanClaimGoBackToWhoeverPutThemIn) {
   const struct {
     const char* situation;
     std::vector<int> stacks;
-    const char* then;
+    bool othersLeave;
     std::vector<std::string> winners;
     std::vector<int> expectedStacks;
   } cases[] = {
-      // Seat 0 holds the Aces.
+      // Heads-up, seat 0 pairs its Ace.
       {"the big blind times out against a short small blind",
        {3, 500},
-       "",
+       false,
        {"DeclareWinners seat=1 amount=7 stack=490>497 bet=0>0",
         "DeclareWinners seat=0 amount=6 stack=0>6 bet=0>0 check 8"},
        {6, 497}},
       {"the small blind times out against a short big blind",
        {500, 3},
-       "",
+       false,
        {"DeclareWinners seat=0 amount=2 stack=495>497 bet=0>0",
         "DeclareWinners seat=1 amount=6 stack=0>6 bet=0>0 check 8"},
        {497, 6}},
       // Seat 0 holds the Queens, all-in before the flop; the other two bet on, and then both leave.
       {"everyone who bet beyond the all-in leaves",
        {100, 500, 500},
-       "leave",
+       true,
        {"DeclareWinners seat=1 amount=50 stack=350>400 bet=0>0",
         "DeclareWinners seat=2 amount=50 stack=350>400 bet=0>0",
         "DeclareWinners seat=0 amount=300 stack=0>300 bet=0>0 check 8"},
        {300, 400, 400}},
   };
-  for (const auto& [situation, stacks, then, winners, expectedStacks] : cases) {
-    Deal(TexasHoldEm, stacks, "KS,AS,QS,KD,AD,QD,2C,7H,9D,4C,3H");
-    const int before = ChipsOnTheTable();
-    if (then == std::string_view("leave")) {
+  for (const auto& [situation, stacks, othersLeave, winners, expectedStacks] : cases) {
+    Deal(TexasHoldEm, stacks, kAcesForSeatTwo);
+    if (othersLeave) {
       Play("allin call call  50 call");
       AwaitTurn();
       game->LeftTheGame(1);
@@ -132,7 +126,7 @@ TEST_F(GamePotsTest, ChipsThatNobodyCanClaimGoBackToWhoeverPutThemIn) {
     Await(GameOver);  // Until then, a turn times out.
     EXPECT_THAT(Described(DeclareWinners), testing::ElementsAreArray(winners)) << situation;
     EXPECT_EQ(Stacks(), expectedStacks) << situation;
-    EXPECT_EQ(ChipsOnTheTable(), before) << situation;
+    EXPECT_EQ(Sum(Stacks()), Sum(stacks)) << situation;
   }
 }
 
