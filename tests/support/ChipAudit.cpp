@@ -12,6 +12,9 @@ namespace Poker::Testing {
 
 using enum Core::GameEvent;
 
+// More than a table has, and few enough to keep a wild seat number from taking the memory.
+constexpr int kMostSeats = 64;
+
 void ChipAudit::Record(const Core::GameEventRow& row) {
   if (row.eventType == AssignDealer) {
     const int handsChecked = _handsChecked;
@@ -32,7 +35,7 @@ void ChipAudit::Record(const Core::GameEventRow& row) {
     default:
       break;
   }
-  if (row.playerId < 0) return;
+  if (row.playerId < 0 || row.playerId >= kMostSeats) return;
 
   Seat& seat = SeatOf(row.playerId);
   switch (row.eventType) {
@@ -66,8 +69,10 @@ ChipAudit::Seat& ChipAudit::SeatOf(int seatId) {
 }
 
 Core::Hand ChipAudit::HandOf(const Seat& seat) const {
-  EXPECT_EQ(seat.cards.size(), GameUtils::IsOmaha() ? 4 : 2);
+  const std::size_t holeCards = GameUtils::IsOmaha() ? 4 : 2;
+  EXPECT_EQ(seat.cards.size(), holeCards);
   EXPECT_EQ(_board.size(), Core::kBoardSize);
+  if (seat.cards.size() != holeCards || _board.size() != Core::kBoardSize) return {};
   return GameUtils::IsOmaha() ? Core::GetBestPossibleHand(Core::GetCards(seat.cards), Core::GetCards(_board))
                               : Core::CalculateHand(Core::GetSevenCards(seat.cards, _board));
 }
