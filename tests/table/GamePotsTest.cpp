@@ -51,6 +51,19 @@ TEST_F(GamePotsTest, ASeatThatFoldsToTheLiftedCallWinsNoneOfIt) {
   EXPECT_THAT(Stacks(), ElementsAre(5, 45, 485));
 }
 
+TEST_F(GamePotsTest, AComputerAnswersTheDearerCallOnItsOwn) {
+  Open(TexasHoldEm, kAcesForSeatTwo);
+  std::vector<PlayerDetail> seats = People({20, 15, 500});
+  seats[2].isAI = true;
+  Deal(seats);
+  Play("call call check  allin call allin");
+  Await(GameOver);
+  EXPECT_EQ(Described(SetTurn).back(), "SetTurn seat=2 amount=5 stack=10>490 bet=-1>5 call");
+  EXPECT_THAT(RowsOf(Timeout), testing::IsEmpty());
+  EXPECT_EQ(Described(EndTurn).back(), "EndTurn seat=2");
+  EXPECT_EQ(Sum(Stacks()), 535);
+}
+
 TEST_F(GamePotsTest, AnAllInAboveTheBetStillReopensTheRaising) {
   Deal(TexasHoldEm, {100, 15, 500});
   Play("call call check  allin call allin");
