@@ -191,8 +191,10 @@ class Game {
   Task Checked(Player& seat);
   GameEventRow PlaceBet(GameEvent eventType, Player& seat, int amount);
   void ReopenBetting();
+  void AskForTheDifference();
   Task FinishAction(GameEventRow row);
   void EndTurn();
+  bool LoneSeatOwesOnlyTheGone() const;
   bool IsRoundOver() const;
   Task OnPlayBot();
 
@@ -208,6 +210,8 @@ class Game {
   void SplitSidePots();
   void SweepBets();
   void CloseCurrentPot();
+  void PutIntoOpenPot(int seatId, int chips);
+  void EmptyOpenPot();
   void Forfeit(Player& seat);
   PotsHolder PotsInPlay() const;
 
@@ -226,6 +230,7 @@ class Game {
 
   // GameShowdown.cpp
   void DecideWinner();
+  bool HandBack(std::size_t potIndex, bool finishedAllDistribution);
   Hand ShowHand(const Player& seat) const;
   void CompareAllHands(std::span<const PlayerHand> playerHands, int potAmount, bool finishedAllDistribution);
   void WonGame(std::span<const PlayerHand> winningHands, int potAmount, bool finishedAllDistribution);
@@ -272,9 +277,12 @@ class Game {
   int _smallBlindId = kNoSeat;
   int _bigBlindId = kNoSeat;
   int _round = kPreFlop;
-  std::vector<int> _communityCards;   // All five are fixed at the deal.
-  std::vector<Pot> _pots;             // The closed pots, the main pot first.
-  Pot _currentPot;                    // The open pot, which already holds the bets of this round.
+  std::vector<int> _communityCards;  // All five are fixed at the deal.
+  std::vector<Pot> _pots;            // The closed pots, the main pot first.
+  Pot _currentPot;                   // The open pot, which already holds the bets of this round.
+  // What each seat put into each closed pot, and into the open pot, by seat number. They sum to the pots' amounts.
+  std::vector<std::vector<int>> _potShares;
+  std::vector<int> _openPotShares;
   int _previousPotAmount = 0;         // The open pot as the last round left it.
   std::vector<int> _playersInForPot;  // The seats that can win chips put in from now on.
 

@@ -126,6 +126,7 @@ Task Game::AllIn() {
 
   const GameEventRow row = PlaceBet(GameEvent::AllIn, *seat, seat->handAmount());
   const int bet = seat->betAmount();
+  const int callBefore = _levels.CallLevel();
   const bool opens = _levels.currentHighestBet == 0;
   if (opens) {  // An opening bet counts as a big blind at least, and must be answered.
     _levels.currentHighestBet = _bigBlind;
@@ -136,6 +137,7 @@ Task Game::AllIn() {
     ReopenBetting();
   } else if (opens || _levels.shortOpening > 0) {
     _levels.shortOpening = bet < _levels.currentHighestBet ? std::max(_levels.shortOpening, bet) : 0;
+    if (!opens && _levels.CallLevel() > callBefore) AskForTheDifference();
   }
   seat->SetLastAction(Action::AllIn);
   return FinishAction(row);
@@ -157,7 +159,7 @@ void Game::CloseTurn() {
 // Moves up to `amount` from the stack into the bet and the open pot, and returns the row that reports it.
 GameEventRow Game::PlaceBet(GameEvent eventType, Player& seat, int amount) {
   const Player::BetResult bet = seat.Bet(amount, _round);
-  _currentPot.amount += bet.putIn;
+  PutIntoOpenPot(seat.seatId(), bet.putIn);
   std::vector<int>& eligible = _currentPot.eligibilePlayerIds;
   if (std::ranges::find(eligible, seat.seatId()) == eligible.end()) eligible.push_back(seat.seatId());
   if (bet.allIn) _allInThisRound.push_back(seat.seatId());
@@ -175,6 +177,13 @@ void Game::ReopenBetting() {
   for (Player& seat : _players) seat.DidntPlayTheRound();
 }
 
+// An all-in above a short opening, but no raise, made a call dearer: whoever has acted for less must answer it.
+void Game::AskForTheDifference() {
+  for (Player& seat : _players) {
+    if (seat.CanAct() && seat.playedThisRound() && seat.betAmount() < _levels.CallLevel()) seat.AnswerAgain();
+  }
+}
+
 // Gives the turn away once the table has had time to show the action.
 Task Game::FinishAction(GameEventRow row) {
   Seat(_currentTurnId).PlayedTheRound();
@@ -190,6 +199,8 @@ void Game::EndTurn() {
   if (ableToAct == 1 && _allInThisRound.empty()) {  // Nobody is left to bet against, and there is no bet to answer.
     CloseCurrentPot();
     EndTheGameEarly();
+  } else if (LoneSeatOwesOnlyTheGone()) {
+    EndTheGameEarly();
   } else if (!IsRoundOver()) {
     SetTurn();
   } else if (ableToAct >= 2) {
@@ -197,6 +208,16 @@ void Game::EndTurn() {
   } else {
     EndTheGameEarly();
   }
+}
+
+// The one seat that can still act is short of the bet only because a seat that folded or left made it: it has
+// matched every seat that can still win, and the bet of one that cannot is nobody's to call.
+bool Game::LoneSeatOwesOnlyTheGone() const {
+  if (CountSeats<&Player::CanAct>() != 1) return false;
+  const Player& seat = _players[GetNext(kNoSeat)];
+  return seat.betAmount() < _levels.CallLevel() && std::ranges::all_of(_players, [&seat](const Player& other) {
+           return !other.IsContending() || other.betAmount() <= seat.betAmount();
+         });
 }
 
 // Every seat that can act has done so since the last raise, and their bets match. All-in seats are not waited for.

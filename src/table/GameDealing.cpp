@@ -71,6 +71,7 @@ void Game::AssignDealer() {
   _round = kPreFlop;
   _previousPotAmount = 0;
   _pots.clear();
+  _potShares.clear();
   _levels = {};
   _allInThisRound.clear();
 }

@@ -29,7 +29,9 @@ enum class GameEvent {
   // amount: the big blind; oldHandAmount, newHandAmount: the open pot before and after; splitPot: PotsHolder or empty
   FinishedRound = 11,
   OpenCommunityCard = 12,  // cardId; splitPot: BestPossibleHands with the last card of a street, else empty
-  // playerId, amount, the stack before and after; canCheck: this is the hand's last pot; splitPot: the hand code
+  // playerId, amount, the stack before and after; canCheck: this is the hand's last pot; splitPot: the hand code. A pot
+  // that every seat able to win it has given up goes back to the seats that put chips in, one such row each, with an
+  // empty splitPot; so do the bets of a suspended table.
   DeclareWinners = 13,
   GameOver = 14,  // splitPot: the final stacks
   NewGame = 15,

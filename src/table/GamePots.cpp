@@ -44,7 +44,7 @@ Task Game::FinishRound() {
 // Closes one pot for each all-in amount of the round: an all-in seat can win from each other seat only what it put in
 // itself. What the seats bet beyond the largest all-in is left in front of them.
 void Game::SplitSidePots() {
-  for (const Player& seat : _players) _currentPot.amount -= seat.betAmount();
+  for (const Player& seat : _players) PutIntoOpenPot(seat.seatId(), -seat.betAmount());
 
   // The shortest stack is settled first, so each later pot has fewer contenders.
   std::ranges::sort(_allInThisRound, {}, [this](int id) { return Seat(id).totalAllInAmt(); });
@@ -55,7 +55,7 @@ void Game::SplitSidePots() {
     for (Player& seat : _players) {
       const int share = std::min(seat.betAmount(), level);
       seat.DeductBetAmount(share);
-      _currentPot.amount += share;
+      PutIntoOpenPot(seat.seatId(), share);
       if (seat.hasGoneAllIn() && seat.betAmount() == 0) std::erase(_playersInForPot, seat.seatId());
     }
     CloseCurrentPot();
@@ -65,7 +65,7 @@ void Game::SplitSidePots() {
 void Game::SweepBets() {
   for (Player& seat : _players) {
     if (seat.betAmount() == 0) continue;
-    _currentPot.amount += seat.betAmount();
+    PutIntoOpenPot(seat.seatId(), seat.betAmount());
     seat.ResetBet();
     seat.SetLastAction(GameUtils::ActionStates::None);
   }
@@ -73,7 +73,21 @@ void Game::SweepBets() {
 
 void Game::CloseCurrentPot() {
   _pots.push_back(std::move(_currentPot));
+  _potShares.push_back(std::exchange(_openPotShares, {}));
   _currentPot = {.id = static_cast<int>(_pots.size()), .eligibilePlayerIds = _playersInForPot};
+}
+
+// Chips go into the open pot, or come out of it to be split among the side pots, always from one seat's part.
+void Game::PutIntoOpenPot(int seatId, int chips) {
+  _currentPot.amount += chips;
+  const auto seat = static_cast<std::size_t>(seatId);
+  if (seat >= _openPotShares.size()) _openPotShares.resize(seat + 1);
+  _openPotShares[seat] += chips;
+}
+
+void Game::EmptyOpenPot() {
+  _currentPot.amount = 0;
+  _openPotShares.clear();
 }
 
 // The seat folds and loses its claim to every pot. Its bet stays on the table.

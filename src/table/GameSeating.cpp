@@ -66,6 +66,7 @@ void Game::InitPlayers() {
   _playersInForPot.clear();
   _communityCards.clear();
   _currentPot = {};
+  _openPotShares.clear();
   hasPlayersBeenIntialized = true;
 }
 
@@ -182,7 +183,8 @@ Task Game::LeftTheGame(int seatId) {
 
   if (_awaitingAction && _currentTurnId == seatId) {
     co_await Fold();
-  } else if (_awaitingAction && CountSeats<&Player::IsContending>() == 1) {  // Nobody is left to bet against.
+  } else if (_awaitingAction && (CountSeats<&Player::IsContending>() == 1 || LoneSeatOwesOnlyTheGone())) {
+    // Nobody is left to bet against, or nobody but the seat that left.
     CloseTurn();
     EndTurn();
   } else if (_currentGameplayState == GameplayState::Distribution && _numberOfPlayers == 1) {

@@ -26,22 +26,42 @@ void Game::DecideWinner() {
   _previousPotAmount = 0;
   _turn.canCall = _turn.canRaise = _turn.canCheck = _turn.canAllIn = false;
 
-  // A pot that every contender has given up is paid to nobody.
-  std::erase_if(_pots, [](const Pot& pot) { return pot.eligibilePlayerIds.empty(); });
-  if (_pots.empty()) {
+  // The side pots first, the main pot last.
+  bool paidTheLastPot = false;
+  for (std::size_t index = _pots.size(); index-- > 0;) {
+    const bool isMainPot = index == 0;
+    if (_pots[index].eligibilePlayerIds.empty()) {
+      paidTheLastPot = HandBack(index, isMainPot) || paidTheLastPot;
+      continue;
+    }
+    std::vector<PlayerHand> hands;
+    hands.reserve(_pots[index].eligibilePlayerIds.size());
+    for (const int id : _pots[index].eligibilePlayerIds) hands.push_back({id, Seat(id).playerHand});
+    CompareAllHands(hands, _pots[index].amount, isMainPot);
+    paidTheLastPot = paidTheLastPot || isMainPot;
+  }
+  if (!paidTheLastPot) {  // Nothing was paid that told the table the hand is settled.
     GameEventRow nobodyWins = WinRow(kNoSeat, 0, 0, 0);
     nobodyWins.canCheck = true;
     TriggerEvent(nobodyWins);
   }
-
-  // The side pots first, the main pot last.
-  for (std::size_t index = _pots.size(); index-- > 0;) {
-    std::vector<PlayerHand> hands;
-    hands.reserve(_pots[index].eligibilePlayerIds.size());
-    for (const int id : _pots[index].eligibilePlayerIds) hands.push_back({id, Seat(id).playerHand});
-    CompareAllHands(hands, _pots[index].amount, index == 0);
-  }
   CloseHand();
+}
+
+// Every seat that could win the pot has given it up: each seat that put chips in takes its own part back, as a win
+// that the table shows like any other. True when that reported something.
+bool Game::HandBack(std::size_t potIndex, bool finishedAllDistribution) {
+  const std::vector<int> shares = potIndex < _potShares.size() ? _potShares[potIndex] : std::vector<int>();
+  bool reported = false;
+  for (int id = 0; id < std::ssize(shares); ++id) {
+    if (shares[id] <= 0 || id >= GetPlayerCount()) continue;
+    const int newStack = Seat(id).Won(shares[id]);
+    GameEventRow row = WinRow(id, shares[id], newStack - shares[id], newStack);
+    row.canCheck = finishedAllDistribution;
+    TriggerEvent(row);
+    reported = reported || finishedAllDistribution;
+  }
+  return reported;
 }
 
 Hand Game::ShowHand(const Player& seat) const {
@@ -105,7 +125,7 @@ void Game::ResetBoard() {
   _communityCards.clear();
   for (Player& seat : _players) seat.ResetHands();
   _currentTurnId = _smallBlindId = _bigBlindId = kNoSeat;
-  _currentPot.amount = 0;
+  EmptyOpenPot();
 }
 
 std::string Game::GetPlayerHandData() const {

@@ -37,7 +37,7 @@ void Player::TakeOverBet(const Player& departed) {
 
 void Player::ResetBet() {
   _betAmount = 0;
-  _playedThisRound = false;
+  DidntPlayTheRound();
 }
 
 void Player::ResetProfile() {

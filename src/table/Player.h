@@ -40,6 +40,9 @@ class Player {
   int betAmount() const { return _betAmount; }    // In this betting round.
   bool hasFolded() const { return _hasFolded; }
   bool playedThisRound() const { return _playedThisRound; }  // Has acted since the last raise.
+  // False when the seat has acted, and only an all-in that was no full raise has since made it owe more: it may then
+  // call or fold, but not raise.
+  bool mayRaise() const { return _mayRaise; }
   bool hasGoneAllIn() const { return _hasGoneAllIn; }
   const std::vector<int>& cardsInHand() const { return _cardsInHand; }
   bool isAI() const { return _isAI; }
@@ -67,7 +70,15 @@ class Player {
   // Keeps a departed player's bet in front of the seat, so that it still feeds the right side pots.
   void TakeOverBet(const Player& departed);
   void PlayedTheRound() { _playedThisRound = true; }
-  void DidntPlayTheRound() { _playedThisRound = false; }
+  void DidntPlayTheRound() {
+    _playedThisRound = false;
+    _mayRaise = true;
+  }
+  // An all-in that was no full raise made the seat owe more after it had acted.
+  void AnswerAgain() {
+    _playedThisRound = false;
+    _mayRaise = false;
+  }
   void SetLastAction(ActionStates action) { _lastAction = action; }
   // Ready for the next betting round.
   void ResetBet();
@@ -109,6 +120,7 @@ class Player {
   int _betAmount = 0;
   bool _hasFolded = false;
   bool _playedThisRound = false;
+  bool _mayRaise = true;
   bool _hasGoneAllIn = false;
   std::vector<int> _cardsInHand;
   bool _isAI;

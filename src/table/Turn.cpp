@@ -45,8 +45,9 @@ TurnOptions OptionsFor(const Player& seat, const BetLevels& levels, int bigBlind
 
   turn.canCheck = !somebodyBet || owesNothing;
   turn.canCall = !turn.canCheck && affordsCall;
-  turn.canRaise = allItHas > turn.minBet;
-  turn.canAllIn = !turn.canRaise;
+  turn.canRaise = allItHas > turn.minBet && seat.mayRaise();
+  // One that may not raise goes all-in only to call with all it has.
+  turn.canAllIn = seat.mayRaise() ? !turn.canRaise : allItHas <= callLevel;
   turn.callAmount = allItHas < callLevel ? seat.handAmount() : (somebodyBet ? callLevel : bigBlind) - seat.betAmount();
   return turn;
 }

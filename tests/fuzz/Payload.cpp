@@ -1,12 +1,19 @@
-// The connection payload, from which a table server takes its rules. A table that accepts one plays by them.
+// The connection payload, from which a table server takes its rules. A table that accepts one plays by them, and
+// keeps every chip of every hand where it belongs.
 #include "foundation/JSONHelper.h"
 #include "fuzz/TableRig.h"
+#include "support/ChipAudit.h"
 #include "support/ScriptedPlayer.h"
 
 namespace Poker::Fuzzing {
 namespace {
 
 using Testing::ScriptedPlayer;
+
+void AuditChips(const std::vector<Core::GameEventRow>& rows) {
+  Testing::ChipAudit audit;
+  for (const Core::GameEventRow& row : rows) audit.Record(row);
+}
 
 class PayloadHarness final : public Harness {
  public:
@@ -25,6 +32,7 @@ class PayloadHarness final : public Harness {
       if (first.isConnected()) first.session().ForceStartPrivateGameServerRpc();
       _rig.Advance(60s);
     }
+    AuditChips(first.rows);
     _rig.Close();
   }
 

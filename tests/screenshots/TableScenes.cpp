@@ -112,6 +112,26 @@ TEST_F(TableScenes, ShowdownWithSidePots) {
   Save("showdown-win");
 }
 
+// Chips that nobody could win fly back to a seat that folded, whose cards stay hidden.
+TEST_F(TableScenes, HandBackToAFoldedSeat) {
+  SitDown(RuleMode::TexasHoldEm);
+  int folded = Core::kNoSeat;
+  PlayUntil(
+      [&] {
+        for (const Core::Player& seat : game().players()) {
+          if (seat.seatId() != 0 && seat.hasFolded()) folded = seat.seatId();
+        }
+        return folded != Core::kNoSeat;
+      },
+      [this] { CheckOrCall(); });
+  Advance(kSettleTime);
+  game().SetGameState(Core::GameplayState::PostGame);
+  const int stack = game().GetPlayer(folded)->handAmount();
+  screen().OnDeclareWinner(folded, 40, stack, stack + 40, {});
+  Advance(2.2s);
+  Save("hand-back");
+}
+
 TEST_F(TableScenes, Rebuy) {
   SitDown(RuleMode::TexasHoldEm);
   PlayUntil([this] { return ui.IsShown("AddCoins"); }, [this] { Fold(); }, 1h);

@@ -171,13 +171,14 @@ TEST_F(GameBettingTest, TheLastContenderIsNotAskedToAct) {
   }
 }
 
-TEST_F(GameBettingTest, WithEveryoneGoneNobodyIsPaid) {
+TEST_F(GameBettingTest, WithEveryoneGoneEachTakesBackItsBlind) {
   Deal(TexasHoldEm, {500, 500});
   AwaitTurn();
   game->LeftTheGame(1);
   game->LeftTheGame(0);
   Await(TableWinner);
-  EXPECT_THAT(Described(DeclareWinners), ElementsAre("DeclareWinners amount=0 stack=0>0 bet=0>0 check"));
+  EXPECT_THAT(Described(DeclareWinners), ElementsAre("DeclareWinners seat=0 amount=5 stack=495>500 bet=0>0 check",
+                                                     "DeclareWinners seat=1 amount=10 stack=490>500 bet=0>0 check"));
   EXPECT_THAT(Described(TableWinner), ElementsAre("TableWinner card=2"));
 }
 

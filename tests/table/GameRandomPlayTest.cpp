@@ -1,10 +1,12 @@
 // Seeded random play, audited from the rows alone against a textbook reckoning of the pots.
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <set>
 
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Random.h"
+#include "support/ChipAudit.h"
 #include "table/GameJson.h"
 #include "table/HandRanking.h"
 #include "table/TableTest.h"
@@ -19,116 +21,108 @@ constexpr int kTablesPerRule = 250;
 constexpr int kHandsPerTable = 8;
 constexpr auto kLongestHand = 2h;
 
-// Keeps the books of one hand.
+// Keeps the books of one hand: the stacks, and the pots as a textbook reckons them.
 class Ledger {
  public:
-  explicit Ledger(const std::vector<int>& stacks) {
-    for (const int stack : stacks) _seats.push_back({.stack = stack});
-  }
+  explicit Ledger(const std::vector<int>& stacks)
+      : _stacks(stacks), _chipsBefore(std::accumulate(stacks.begin(), stacks.end(), 0)) {}
 
   void Record(const GameEventRow& row) {
-    if (row.eventType == OpenCommunityCard) _board.push_back(row.cardId);
     if (row.eventType == DeclareWinners && !_owed) _owed = TextbookPayouts();
+    if (row.playerId != kNoSeat) Book(row);
+    _audit.Record(row);
     if (row.eventType == GameOver) Close(ReadFinalStacks(row.splitPot).value());
-    if (row.playerId == kNoSeat) return;
+  }
 
-    Seat& seat = _seats.at(row.playerId);
+ private:
+  using Seat = Testing::ChipAudit::Seat;
+
+  void Book(const GameEventRow& row) {
+    int& stack = _stacks.at(row.playerId);
+    const auto& seats = _audit.seats();
+    const auto id = static_cast<std::size_t>(row.playerId);
+    const bool isDone = id < seats.size() && (seats[id].isOut || seats[id].isAllIn);
     switch (row.eventType) {
       case SmallBlind:
       case BigBlind:
       case Call:
       case Raise:
       case AllIn:
-        EXPECT_FALSE(seat.isOut || seat.isAllIn);
+        EXPECT_FALSE(isDone);
         EXPECT_GE(row.amount, 0);
-        seat.putIn += row.amount;
-        seat.isAllIn = row.newHandAmount == 0;
-        return Move(seat, row, -row.amount);
+        return Move(stack, row, -row.amount);
       case SetTurn:
-        EXPECT_FALSE(seat.isOut || seat.isAllIn);
+        EXPECT_FALSE(isDone);
         EXPECT_GE(row.amount, 0);
         return;
       case DeclareWinners:
         _paid[row.playerId] += row.amount;
-        return Move(seat, row, row.amount);
+        return Move(stack, row, row.amount);
       case AddFunds:
         EXPECT_GE(row.newHandAmount, row.oldHandAmount);
-        return Move(seat, row, row.newHandAmount - row.oldHandAmount);
-      case AddToHand:
-        return seat.cards.push_back(row.cardId);
-      case LeftGame:
-        _somebodyLeft = true;
-        [[fallthrough]];
-      case Fold:
-        seat.isOut = true;
-        return;
+        _chipsAdded += row.newHandAmount - row.oldHandAmount;
+        return Move(stack, row, row.newHandAmount - row.oldHandAmount);
       default:
         return;
     }
   }
 
- private:
-  struct Seat {
-    int stack = 0;
-    int putIn = 0;
-    bool isAllIn = false;
-    bool isOut = false;
-    std::vector<int> cards;
-  };
-
-  static void Move(Seat& seat, const GameEventRow& row, int change) {
-    EXPECT_EQ(row.oldHandAmount, seat.stack);
-    seat.stack += change;
-    EXPECT_EQ(row.newHandAmount, seat.stack);
-    EXPECT_GE(seat.stack, 0);
+  static void Move(int& stack, const GameEventRow& row, int change) {
+    EXPECT_EQ(row.oldHandAmount, stack);
+    stack += change;
+    EXPECT_EQ(row.newHandAmount, stack);
+    EXPECT_GE(stack, 0);
   }
 
-  Hand HandOf(const Seat& seat) const {
-    EXPECT_EQ(seat.cards.size(), GameUtils::IsOmaha() ? 4 : 2);
-    return GameUtils::IsOmaha() ? GetBestPossibleHand(GetCards(seat.cards), GetCards(_board))
-                                : CalculateHand(GetSevenCards(seat.cards, _board));
-  }
-
-  // The chips form layers, cut at each all-in total. Each goes to the best hands among the seats that reach through it.
-  std::map<int, int> TextbookPayouts() const {
-    std::set<int> cuts{std::ranges::max(_seats, {}, &Seat::putIn).putIn};
-    for (const Seat& seat : _seats) {
+  // The chips form layers, cut at each all-in total. Each goes to the best hands among the seats that reach through it,
+  // and one that no such seat is left for goes back to the seats that put it in.
+  std::map<int, std::int64_t> TextbookPayouts() const {
+    const auto& seats = _audit.seats();
+    std::set<std::int64_t> cuts{std::ranges::max(seats, {}, &Seat::putIn).putIn};
+    for (const Seat& seat : seats) {
       if (seat.isAllIn) cuts.insert(seat.putIn);
     }
 
-    std::map<int, int> payouts;
-    int floor = 0;
-    for (const int cut : cuts) {
-      int layer = 0;
+    std::map<int, std::int64_t> payouts;
+    std::int64_t floor = 0;
+    for (const std::int64_t cut : cuts) {
+      std::int64_t layer = 0;
       std::vector<PlayerHand> hands;
-      for (int id = 0; const Seat& seat : _seats) {
+      for (int id = 0; const Seat& seat : seats) {
         layer += std::clamp(seat.putIn, floor, cut) - floor;
-        if (!seat.isOut && !seat.cards.empty() && (!seat.isAllIn || seat.putIn >= cut)) {
-          EXPECT_TRUE(seat.putIn >= cut || _somebodyLeft) << "Seat " << id << " never matched a bet";
-          hands.push_back({id, HandOf(seat)});
-        }
+        if (seat.IsContending() && (!seat.isAllIn || seat.putIn >= cut)) hands.push_back({id, _audit.HandOf(seat)});
         ++id;
       }
       const std::vector<PlayerHand> winners = FindWinners(hands);
-      for (const PlayerHand& winner : winners) payouts[winner.id] += layer / static_cast<int>(winners.size());
+      for (const PlayerHand& winner : winners) payouts[winner.id] += layer / std::ssize(winners);
+      for (int id = 0; const Seat& seat : seats) {
+        if (hands.empty()) payouts[id] += std::clamp(seat.putIn, floor, cut) - floor;
+        ++id;
+      }
       floor = cut;
     }
     return payouts;
   }
 
   void Close(const std::vector<FinalStack>& stacks) {
-    EXPECT_EQ(_board.size(), 5);
+    EXPECT_EQ(_audit.board().size(), 5);
     for (const auto& [id, stack] : stacks) {
       EXPECT_EQ(_paid[id], _owed.value()[id]) << "seat " << id;
-      EXPECT_EQ(stack, _seats.at(id).stack) << "seat " << id;
+      EXPECT_EQ(stack, _stacks.at(id)) << "seat " << id;
     }
+    // Departed seats keep their stacks, so the table holds what it held and was given, less the odd chips of split
+    // pots.
+    const int chipsAfter = std::accumulate(stacks.begin(), stacks.end(), 0,
+                                           [](int sum, const FinalStack& seat) { return sum + seat.handAmount; });
+    EXPECT_EQ(chipsAfter, _chipsBefore + _chipsAdded - _audit.oddChips()) << "Chips were made or lost";
   }
 
-  std::vector<Seat> _seats;
-  std::vector<int> _board;
-  std::map<int, int> _paid;
-  std::optional<std::map<int, int>> _owed;
-  bool _somebodyLeft = false;
+  Testing::ChipAudit _audit;  // What must hold of every table, wherever its rows are heard.
+  std::vector<int> _stacks;
+  std::map<int, std::int64_t> _paid;
+  std::optional<std::map<int, std::int64_t>> _owed;
+  int _chipsBefore = 0;
+  int _chipsAdded = 0;
 };
 
 class GameRandomPlayTest : public TableTest, public testing::WithParamInterface<RuleMode> {

@@ -96,7 +96,7 @@ class UIPlayerProfile {
   void ShowWager(const std::string& action, const PlacedBet& bet, int countBetFrom);
   void FlyFromDeck(UI::Element& card) const;
   void HideCardBacks();
-  void CollectWinnings(int amount, int oldHandAmount, int newHandAmount);
+  void CollectWinnings(int amount, int oldHandAmount, int newHandAmount, bool wins);
   void PlayWinAnimation();
 
   GamePlayScreenUIElement& _screen;

@@ -70,30 +70,33 @@ UIPlayerProfile& UIPlayerProfile::ToggleBestHandPanel(bool show) {
   return *this;
 }
 
+// A seat that folded wins nothing: it is only handed back chips that nobody could win. They fly home all the same, but
+// its cards stay hidden and no win is shown.
 void UIPlayerProfile::OnDeclareWinner(int amount, int oldHandAmount, int newHandAmount) {
   if (amount == 0) return;
-  if (!_isLocalPlayer) {
+  const bool wins = !_folded;
+  if (wins && !_isLocalPlayer) {
     TableEffects::VibrateLightly();
     _opponentHand.setVisible(true);
     HideCardBacks();
   }
-  if (!_folded) ToggleBestHandPanel(true);
+  if (wins) ToggleBestHandPanel(true);
   CallAfter(
-      kWinningsDelay, _occupancy, [=, this] { CollectWinnings(amount, oldHandAmount, newHandAmount); },
+      kWinningsDelay, _occupancy, [=, this] { CollectWinnings(amount, oldHandAmount, newHandAmount, wins); },
       TimeBase::Unscaled);
 }
 
-void UIPlayerProfile::CollectWinnings(int amount, int oldHandAmount, int newHandAmount) {
+void UIPlayerProfile::CollectWinnings(int amount, int oldHandAmount, int newHandAmount, bool wins) {
   const GameManager& manager = *GameManager::instance;
   if (manager.game() == nullptr || manager.game()->CurrentGameplayState() != Core::GameplayState::PostGame) return;
-  if (manager.IsLocalPlayer(_playerDetail.seatId)) SoundManager::Play(AudioClips::GameWin);
+  if (wins && manager.IsLocalPlayer(_playerDetail.seatId)) SoundManager::Play(AudioClips::GameWin);
 
   auto& chips = _screen.tableCurrentPotElement().parent()->Emplace<UI::Label>(std::to_string(amount));
   for (const std::string& styleClass : _stack.label().classes()) chips.AddClass(styleClass);
   chips.style().setPosition(UI::Position::Absolute);
   TableEffects::FlyChips(chips, *_stack.label().parent(), [=, this] {
     _stack.Count(oldHandAmount, newHandAmount);
-    PlayWinAnimation();
+    if (wins) PlayWinAnimation();
   });
 }
 
