@@ -8,10 +8,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <csignal>
 #include <ctime>
 #include <fstream>
 #include <list>
+#include <sstream>
 #include <thread>
 
 #include "TablePlayers.h"
@@ -67,6 +69,33 @@ double PrivateMegabytes(const ChildProcess& process) {
   return total / 1024;
 }
 
+// The private pages, and those of the libraries that a server shares with other processes, but the C and C++
+// runtime's, which every program maps: what a server keeps to itself where no other process maps its libraries. The
+// benchmark's own processes map most of them, and so may other programs of the machine.
+double AloneMegabytes(const ChildProcess& process) {
+  constexpr std::array kRuntime{"/libc.so", "/libm.so", "/libstdc++.so", "/libgcc_s.so", "/ld-linux-x86-64.so"};
+  std::ifstream memory(fmt::format("/proc/{}/smaps", process.pid()));
+  double total = 0;
+  bool countShared = false;
+  for (std::string line; std::getline(memory, line);) {
+    std::istringstream fields(line);
+    std::string name;
+    fields >> name;
+    if (!name.ends_with(':')) {  // A mapping: its address, access, offset, device, inode and file.
+      std::string path;
+      for (int field = 0; field < 5; ++field) fields >> path;
+      const auto holds = [&path](const char* part) { return path.find(part) != std::string::npos; };
+      countShared = holds(".so") && std::ranges::none_of(kRuntime, holds);
+      continue;
+    }
+    double kilobytes = 0;
+    fields >> kilobytes;
+    const bool shared = name == "Shared_Clean:" || name == "Shared_Dirty:";
+    if (name.starts_with("Private_") || (shared && countShared)) total += kilobytes;
+  }
+  return total / 1024;
+}
+
 // Each table's players get a process that sleeps on their six sockets alone. One loop over all six hundred would
 // mostly measure itself.
 pid_t ForkPlayers(std::uint16_t port, std::size_t table, WallClock::time_point start, Latencies& latencies) {
@@ -107,7 +136,7 @@ void LoneTable(benchmark::State& state) {
   const auto start = WallClock::now();
   const pid_t players = ForkPlayers(ports.front(), 0, start, records->front());
   for ([[maybe_unused]] auto once : state) std::this_thread::sleep_until(start + kWarmUp + kMeasuringTime);
-  state.counters["lone_server_private_mb"] = PrivateMegabytes(servers.front());
+  state.counters["lone_server_private_mb"] = AloneMegabytes(servers.front());
   waitpid(players, nullptr, 0);
   if (!PlayedFull(records->front())) state.SkipWithError("The table did not play with six to the end");
 }
