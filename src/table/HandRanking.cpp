@@ -350,26 +350,6 @@ HandCards CardsOf(std::span<const int> cardIds, std::span<const int> moreIds) {
   return cards;
 }
 
-int CalculateOtherSequence(std::span<const int> holeCardIds, std::span<const int> boardIds) {
-  if (std::array<int, 7> ids; AreSeven(holeCardIds, boardIds, ids)) {
-    const std::span<const int, 7> seven(ids);
-    if (AreInTheDeck(seven)) return SevenCardCode(seven);
-  } else if (holeCardIds.size() + boardIds.size() < ids.size()) {
-    // The best hand so far, before the river: the cards of the deck as one set, with no list of them made first.
-    CardSet set = 0;
-    bool inTheDeck = true;
-    for (const std::span<const int> part : {holeCardIds, boardIds}) {
-      for (const int id : part) {
-        const Card* const card = FindCard(id);
-        inTheDeck &= card != nullptr;
-        set |= card != nullptr ? CardBit(*card) : 0;
-      }
-    }
-    if (inTheDeck) return CodeOf(set);
-  }
-  return CalculateSequence(CardsOf(holeCardIds, boardIds));
-}
-
 void CalculateOtherHand(std::span<const int> holeCardIds, std::span<const int> boardIds, Hand& hand) {
   if (std::array<int, 7> ids; AreSeven(holeCardIds, boardIds, ids)) {
     const std::span<const int, 7> seven(ids);

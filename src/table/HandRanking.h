@@ -43,16 +43,30 @@ inline bool AreSeven(std::span<const int> holeCardIds, std::span<const int> boar
   }
   return true;
 }
-// Every other code of identifiers: out of line, so that the most common case stays small enough to be inline.
-int CalculateOtherSequence(std::span<const int> holeCardIds, std::span<const int> boardIds);
 inline int CalculateSequence(std::span<const int> holeCardIds, std::span<const int> boardIds) {
-  // A Hold'em seat at the river is ranked where its identifiers lie, with one test that they are in the deck.
+  // A Hold'em seat at the river, the most common case, is ranked where its identifiers lie, with one test that they
+  // are in the deck.
   if (holeCardIds.size() == 2 && boardIds.size() == kBoardSize) [[likely]] {
     const auto hole = holeCardIds.first<2>();
     const auto board = boardIds.first<kBoardSize>();
     if (AreInTheDeck(hole) & AreInTheDeck(board)) return SevenCardCode(hole, board);
+  } else if (std::array<int, 7> ids; AreSeven(holeCardIds, boardIds, ids)) {
+    const std::span<const int, 7> seven(ids);
+    if (AreInTheDeck(seven)) return SevenCardCode(seven);
+  } else if (holeCardIds.size() + boardIds.size() < ids.size()) {
+    // The best hand so far, before the river: the cards of the deck as one set, with no list of them made first.
+    CardSet set = 0;
+    bool inTheDeck = true;
+    for (const std::span<const int> part : {holeCardIds, boardIds}) {
+      for (const int id : part) {
+        const Card* const card = FindCard(id);
+        inTheDeck &= card != nullptr;
+        set |= card != nullptr ? CardBit(*card) : 0;
+      }
+    }
+    if (inTheDeck) return CodeOf(set);
   }
-  return CalculateOtherSequence(holeCardIds, boardIds);
+  return CalculateSequence(CardsOf(holeCardIds, boardIds));
 }
 // Into `hand`, every hand of identifiers that is not laid out by rank alone: out of line, so that the most common case
 // makes no room for it.
