@@ -167,17 +167,24 @@ play_until() {
   done
 }
 
-# Plays for a window, and prints the least of the private sizes read meanwhile, once a second.
-least_private_while_playing() {
-  local least='' reading end=$(($(date +%s) + kWindowSeconds))
+# least A B: the lesser of two sizes, where A may be empty.
+least() { awk -v a="$1" -v b="$2" 'BEGIN { print (a == "" || b + 0 < a + 0) ? b : a }'; }
+
+# Plays for a window, and prints the least of the private sizes read meanwhile, once a second, and the least of the
+# anonymous ones.
+least_while_playing() {
+  local private='' anonymous='' end=$(($(date +%s) + kWindowSeconds))
   while (($(date +%s) < end)); do
     ! is_players_turn || tap "$kCheckOrCall"
-    reading=$(private_mb)
-    least=$(awk -v a="$least" -v b="$reading" 'BEGIN { print (a == "" || b + 0 < a + 0) ? b : a }')
+    private=$(least "$private" "$(private_mb)")
+    anonymous=$(least "$anonymous" "$(megabytes Anonymous)")
     sleep 1
   done
-  echo "$least"
+  echo "$private $anonymous"
 }
+
+# growth FIRST LAST FIELD: how much that field of two windows' readings grew.
+growth() { awk -v a="$1" -v b="$2" -v field="$3" 'BEGIN { split(a, x, " "); split(b, y, " "); printf "%.1f", y[field] - x[field] }'; }
 
 median() { sort -n | awk '{ values[NR] = $1 } END { print values[int((NR + 1) / 2)] }'; }
 
@@ -213,16 +220,18 @@ tap "$kPlayOffline"
 sleep 2
 tap "$kPlay"
 play_until $((kFirstMinute - kWindowSeconds))
-first=$(least_private_while_playing)
-echo "table_private_mb $first"
+first=$(least_while_playing)
+echo "table_private_mb ${first% *}"
 ticks=$(cpu_ticks) since=$(date +%s%3N)
 for ((elapsed = kFirstMinute; elapsed < seconds_at_table; elapsed += kWindowSeconds)); do
-  last=$(least_private_while_playing)
-  echo "$((elapsed + kWindowSeconds)) s at the table: at least $last MB private in the last $kWindowSeconds s" >&2
+  last=$(least_while_playing)
+  echo "$((elapsed + kWindowSeconds)) s at the table, the least in the last $kWindowSeconds s:" \
+    "${last% *} MB private, ${last#* } MB anonymous" >&2
   ((elapsed + kWindowSeconds != kFirstMinute + kPlayingSeconds)) ||
     echo "table_cpu_percent $(cpu_percent "$ticks" "$since")"
 done
-echo "client_table_growth_mb $(awk -v a="$first" -v b="$last" 'BEGIN { printf "%.1f", b - a }')"
+echo "client_table_growth_mb $(growth "$first" "$last" 1)"
+echo "client_table_anonymous_growth_mb $(growth "$first" "$last" 2)"
 [[ -z ${POKER_BENCH_PICTURE:-} ]] || import -window root "$POKER_BENCH_PICTURE"
 
 # Last, as a turn that runs out folds the player's hand.
