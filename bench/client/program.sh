@@ -186,6 +186,23 @@ least_while_playing() {
 # growth FIRST LAST FIELD: how much that field of two windows' readings grew.
 growth() { awk -v a="$1" -v b="$2" -v field="$3" 'BEGIN { split(a, x, " "); split(b, y, " "); printf "%.1f", y[field] - x[field] }'; }
 
+# Waits for the player's turn, lets it run out and prints the share of a core that the game used meanwhile. It comes
+# before the minutes of play, as a player who loses his stack in them gets no more turns.
+waiting_cpu_percent() {
+  local attempt ticks since
+  for ((attempt = 0; attempt < 240; attempt++)); do
+    ! is_players_turn || break
+    sleep 0.5
+  done
+  ((attempt < 240)) || {
+    echo "The player's turn did not come" >&2
+    return 1
+  }
+  ticks=$(cpu_ticks) since=$(date +%s%3N)
+  sleep "$kWaitingSeconds"
+  cpu_percent "$ticks" "$since"
+}
+
 median() { sort -n | awk '{ values[NR] = $1 } END { print values[int((NR + 1) / 2)] }'; }
 
 install_packages
@@ -219,6 +236,8 @@ echo "client_anonymous_mb $(megabytes Anonymous)"
 tap "$kPlayOffline"
 sleep 2
 tap "$kPlay"
+waiting=$(waiting_cpu_percent)
+echo "waiting_table_cpu_percent $waiting"
 play_until $((kFirstMinute - kWindowSeconds))
 first=$(least_while_playing)
 echo "table_private_mb ${first% *}"
@@ -233,16 +252,3 @@ done
 echo "client_table_growth_mb $(growth "$first" "$last" 1)"
 echo "client_table_anonymous_growth_mb $(growth "$first" "$last" 2)"
 [[ -z ${POKER_BENCH_PICTURE:-} ]] || import -window root "$POKER_BENCH_PICTURE"
-
-# Last, as a turn that runs out folds the player's hand.
-for ((attempt = 0; attempt < 240; attempt++)); do
-  ! is_players_turn || break
-  sleep 0.5
-done
-((attempt < 240)) || {
-  echo "The player's turn did not come" >&2
-  exit 1
-}
-ticks=$(cpu_ticks) since=$(date +%s%3N)
-sleep "$kWaitingSeconds"
-echo "waiting_table_cpu_percent $(cpu_percent "$ticks" "$since")"
