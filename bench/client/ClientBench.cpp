@@ -1,5 +1,5 @@
-// The client's frames, in a test process. docs/performance.md says what each figure measures; program.sh measures
-// the game itself.
+// The client's frames, in a test process, every frame of the run. docs/performance.md says what each figure measures;
+// program.sh measures the game itself.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,9 +18,7 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 class Timings {
  public:
-  void Add(std::optional<Seconds> time) {
-    if (time) _times.push_back(*time);
-  }
+  void Add(Seconds time) { _times.push_back(time); }
 
   double Percentile(std::size_t percent) {
     std::ranges::sort(_times);
@@ -54,8 +52,8 @@ void TableFrames(benchmark::State& state, const char* figure, Output output, int
     state.counters[figure] = frames.Percentile(99);
   }
 }
-BENCHMARK_CAPTURE(TableFrames, DrawList, "table_frame_p99_ms", Output::DrawList, 4)->Iterations(1);
-BENCHMARK_CAPTURE(TableFrames, Pixels, "table_software_frame_p99_ms", Output::Pixels, 1)->Iterations(1);
+BENCHMARK_CAPTURE(TableFrames, Pixels, "table_frame_p99_ms", Output::Pixels, 2)->Iterations(1);
+BENCHMARK_CAPTURE(TableFrames, DrawList, "table_draw_list_p99_ms", Output::DrawList, 4)->Iterations(1);
 
 void MenuFrames(benchmark::State& state, const char* figure, Output output, int spins) {
   constexpr int kFramesOfASwing = 30;
@@ -86,8 +84,8 @@ void MenuFrames(benchmark::State& state, const char* figure, Output output, int 
     state.counters[figure] = frames.Percentile(99);
   }
 }
-BENCHMARK_CAPTURE(MenuFrames, DrawList, "menu_frame_p99_ms", Output::DrawList, 3)->Iterations(1);
-BENCHMARK_CAPTURE(MenuFrames, Pixels, "menu_software_frame_p99_ms", Output::Pixels, 1)->Iterations(1);
+BENCHMARK_CAPTURE(MenuFrames, Pixels, "menu_frame_p99_ms", Output::Pixels, 3)->Iterations(1);
+BENCHMARK_CAPTURE(MenuFrames, DrawList, "menu_draw_list_p99_ms", Output::DrawList, 3)->Iterations(1);
 
 }  // namespace
 }  // namespace Poker::Bench

@@ -55,22 +55,24 @@ Sitting::Sitting() {
   CloseAdvert();
 }
 
-std::optional<Seconds> Sitting::Frame(Output output, Duration length) {
+Seconds Sitting::Frame(Output output, Duration length) {
   UI::Panel& panel = _window.panel();
   const Seconds start = ThreadTime();
   if (const auto tap = std::exchange(_tap, std::nullopt)) {
     panel.PointerDown(*tap);
     panel.PointerUp(*tap);
   }
-  FrameLoop::Step(length);
-  panel.Update();
-  const bool changed = panel.needsRedraw();
-  if (changed && output == Output::DrawList) panel.Paint(_drawList);
-  if (output == Output::Pixels) _window.RunFrame(Duration::zero());
+  if (output == Output::Pixels) {
+    _window.RunFrame(length);
+  } else {
+    FrameLoop::Step(length);
+    panel.Update();
+    if (output == Output::DrawList && panel.needsRedraw()) panel.Paint(_drawList);
+  }
   const Seconds taken = ThreadTime() - start;
 
   Net::Http::Finish(kHttpPatience);
-  return changed ? std::optional(taken) : std::nullopt;
+  return taken;
 }
 
 void Sitting::Settle() {

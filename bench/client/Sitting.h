@@ -30,7 +30,8 @@ class Sitting {
  public:
   static constexpr Duration kFrame = Duration(1s) / 60;
 
-  // How far a frame goes.
+  // How far a frame goes: to its layout, to its draw list where the picture changed, or as the window runs it, to
+  // the pixels on the window by the software rasteriser where they changed.
   enum class Output { Layout, DrawList, Pixels };
 
   // Returns at the menu.
@@ -39,8 +40,8 @@ class Sitting {
   Testing::UiDriver& ui() { return _ui; }
   int handsPlayed() const { return _handsPlayed; }
 
-  // Runs a frame, with the tap that `AimAt` asked for. Gives the processor time that it took if it changed the picture.
-  std::optional<Seconds> Frame(Output output, Duration length = kFrame);
+  // Runs a frame, with the tap that `AimAt` asked for. Gives the processor time that it took.
+  Seconds Frame(Output output, Duration length = kFrame);
   // Lets an animation or a delay end.
   void Settle();
 

@@ -7,8 +7,10 @@
 
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Random.h"
+#include "table/ComputerPlayer.h"
 #include "table/Game.h"
 #include "table/HandRanking.h"
+#include "table/odds/OddsCalculator.h"
 
 namespace Poker::Core {
 namespace {
@@ -49,11 +51,33 @@ void RankEach(benchmark::State& state, const auto& hands, const char* figure, au
   state.counters[figure] = PerSecond(hands.size());
 }
 
-// The code alone, of seven cards.
-void CodeSevenCards(benchmark::State& state) {
-  RankEach(state, DealCards<7>(), "code7_per_s", [](const auto& hand) { return CalculateSequence(hand); });
+// The code of a seat's two hole cards and a board of five, by identifier: the best hands at the river, and a snapshot.
+void CodeSevenIds(benchmark::State& state) {
+  RankEach(state, DealHands<7>(), "code7_of_ids_per_s", [](const auto& hand) {
+    return CalculateSequence(std::span(hand).first(2), std::span(hand).last(kBoardSize));
+  });
 }
-BENCHMARK(CodeSevenCards)->MinTime(2);
+BENCHMARK(CodeSevenIds)->MinTime(2);
+
+// The same on the flop and the turn, with a board of three and of four in turn.
+void CodeSoFar(benchmark::State& state) {
+  std::vector<std::array<int, 7>> hands = DealHands<7>();
+  for (std::size_t i = 0; i < hands.size(); ++i) hands[i][6] = i % 2 == 0 ? -1 : hands[i][6];
+  RankEach(state, hands, "code_so_far_per_s", [](const auto& hand) {
+    const std::span<const int> board = std::span(hand).subspan(2, hand[6] < 0 ? 3 : 4);
+    return CalculateSequence(std::span(hand).first(2), board);
+  });
+}
+BENCHMARK(CodeSoFar)->MinTime(2);
+
+// A computer player's judgement of its hand, which sees the whole board: from seven identifiers to its confidence.
+void JudgeSevenIds(benchmark::State& state) {
+  Odds::OddsCalculator odds;
+  RankEach(state, DealHands<7>(), "computer_code7_per_s", [&odds](const auto& hand) {
+    return DetermineConfidence(odds, std::span(hand).first(2), std::span(hand).last(kBoardSize));
+  });
+}
+BENCHMARK(JudgeSevenIds)->MinTime(2);
 
 // What the showdown does for a Hold'em seat: from card identifiers to the code and the chosen cards.
 void ShowSevenCards(benchmark::State& state) {

@@ -61,7 +61,8 @@ Client::Client(UI::Panel& panel)
   scene.Define("Boot", [this](Scene& loading) { BuildBootScene(loading); });
   scene.Define("Main", [this](Scene& loading) { BuildMainScene(loading); });
   scene.Load("Boot");
-  _startWatch = FrameLoop::onFrameEnd.Subscribe(this, &Client::NoteSignedInMenu);
+  _startWatch += FrameLoop::onFrameEnd.Subscribe(this, &Client::NoteSignedInMenu);
+  _startWatch += FrameLoop::onFrameShown.Subscribe(this, &Client::NoteSettledMenu);
 }
 
 Client::~Client() {
@@ -94,12 +95,24 @@ void Client::BuildMainScene(Scene& scene) {
   AddOnlineComponents(scene, shell, *_sdk.backend);
 }
 
-// Marks the end of start-up in the developer log, where the benchmark of the start reads it.
-void Client::NoteSignedInMenu() {
+// Mark the stages of start-up in the developer log, where the benchmark of the start reads them: the frame whose logic
+// has signed in and has the remote configuration, and the first frame on screen with that and the cover faded out.
+bool Client::IsSignedIn() {
   const UGSManager* const ugs = Facade::ugs();
-  if (ugs == nullptr || !ugs->IsSignedIn() || !ugs->fetchedGameConfig()) return;
+  return ugs != nullptr && ugs->IsSignedIn() && ugs->fetchedGameConfig();
+}
+
+void Client::NoteSignedInMenu() {
+  if (_signedIn || !IsSignedIn()) return;
   Log::Info("The signed-in menu is drawn in this frame");
-  _startWatch.Reset();
+  _signedIn = true;
+}
+
+void Client::NoteSettledMenu() {
+  const PokerUIElementsController* const shell = Facade::pokerUIElementsController();
+  if (!_signedIn || shell == nullptr || shell->isShowingBlackOverlay()) return;
+  Log::Info("The settled menu is on screen");
+  _startWatch.Clear();
 }
 
 void Client::OnBackKey() {

@@ -32,13 +32,16 @@ class Client {
   void BuildBootScene(Scene& scene);
   void BuildMainScene(Scene& scene);
   void OnBackKey();
+  static bool IsSignedIn();
   void NoteSignedInMenu();
+  void NoteSettledMenu();
 
   UI::Element& _stage;
   // Before the services, so that it still finds the advert or sheet up that they close on the same key.
   Subscription _backKey;
   Sdk::Bundle _sdk;
-  Subscription _startWatch;
+  Subscriptions _startWatch;
+  bool _signedIn = false;
 };
 
 }  // namespace Poker

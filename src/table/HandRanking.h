@@ -44,7 +44,13 @@ inline bool AreSeven(std::span<const int> holeCardIds, std::span<const int> boar
   return true;
 }
 inline int CalculateSequence(std::span<const int> holeCardIds, std::span<const int> boardIds) {
-  if (std::array<int, 7> ids; AreSeven(holeCardIds, boardIds, ids)) {
+  // A Hold'em seat at the river, the most common case, is ranked where its identifiers lie, with one test that they
+  // are in the deck.
+  if (holeCardIds.size() == 2 && boardIds.size() == kBoardSize) [[likely]] {
+    const auto hole = holeCardIds.first<2>();
+    const auto board = boardIds.first<kBoardSize>();
+    if (AreInTheDeck(hole) & AreInTheDeck(board)) return SevenCardCode(hole, board);
+  } else if (std::array<int, 7> ids; AreSeven(holeCardIds, boardIds, ids)) {
     const std::span<const int, 7> seven(ids);
     if (AreInTheDeck(seven)) return SevenCardCode(seven);
   } else if (holeCardIds.size() + boardIds.size() < ids.size()) {

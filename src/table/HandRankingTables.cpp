@@ -56,4 +56,9 @@ RankSet RanksOfSuit(std::span<const int> cardIds, int suit) {
   return ranks;
 }
 
+int SevenCardFlushCode(std::span<const int, 2> hole, std::span<const int, 5> board, CardSums::Sum sum) {
+  const int suit = CardSums::FlushSuit(sum);
+  return CodeOfStrength(StrengthTables::Get().OfSuited(RanksOfSuit(hole, suit) | RanksOfSuit(board, suit)));
+}
+
 }  // namespace Poker::Core

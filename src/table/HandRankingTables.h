@@ -139,4 +139,17 @@ template <typename CardOrId>
   return CardSums::CodeOfRankCounts(sum);
 }
 
+// The same of two hole cards and a board of five, valid identifiers, where they lie: the seven are put side by side
+// only for a flush.
+[[gnu::noinline]] int SevenCardFlushCode(std::span<const int, 2> hole, std::span<const int, 5> board,
+                                         CardSums::Sum sum);
+[[gnu::always_inline]] inline int SevenCardCode(std::span<const int, 2> hole, std::span<const int, 5> board) {
+  using CardSums::Of;
+  const CardSums::Sum sum = CardSums::kSumStart + ((Of(hole[0]) + Of(hole[1])) + (Of(board[0]) + Of(board[1]))) +
+                            (Of(board[2]) + Of(board[3]) + Of(board[4]));
+  if ((sum & CardSums::kFiveOfASuit) != 0) [[unlikely]]
+    return SevenCardFlushCode(hole, board, sum);
+  return CardSums::CodeOfRankCounts(sum);
+}
+
 }  // namespace Poker::Core

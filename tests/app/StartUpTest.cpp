@@ -4,6 +4,7 @@
 #include "foundation/Facade.h"
 #include "foundation/GameUtils.h"
 #include "foundation/PlayerPreference.h"
+#include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Log.h"
 #include "support/AppTest.h"
 
@@ -30,11 +31,13 @@ class StartUpTest : public Testing::AppTest {
   }
 };
 
-// The benchmark of the start times the line in the developer log.
+// The benchmark of the start times the lines in the developer log: the second only once a frame is on screen.
 TEST_F(StartUpTest, BootsIntoTheMenuOfASignedInPlayer) {
   int menuNotes = 0;
+  int settledNotes = 0;
   const Subscription log = Log::onMessage.Subscribe([&](Log::Level, const std::string& text) {
-    if (text == "The signed-in menu is drawn in this frame") ++menuNotes;
+    menuNotes += text == "The signed-in menu is drawn in this frame" ? 1 : 0;
+    settledNotes += text == "The settled menu is on screen" ? 1 : 0;
   });
   app.Start();
   Advance(Client::kBootDelay);
@@ -44,8 +47,14 @@ TEST_F(StartUpTest, BootsIntoTheMenuOfASignedInPlayer) {
   ASSERT_TRUE(AdvanceUntil([&] { return Testing::TestClient::IsReady() || menuNotes > 0; }, 1s));
   EXPECT_TRUE(Testing::TestClient::IsReady());
   EXPECT_TRUE(ui.IsShown("BlackPanel"));
+  FrameLoop::onFrameShown.Raise();
+  EXPECT_EQ(settledNotes, 0) << "under the cover";
   Advance(2s);
   EXPECT_EQ(menuNotes, 1);
+  EXPECT_EQ(settledNotes, 0) << "before a frame is on screen";
+  FrameLoop::onFrameShown.Raise();
+  FrameLoop::onFrameShown.Raise();
+  EXPECT_EQ(settledNotes, 1);
   EXPECT_FALSE(ui.IsShown("BootScreen") || ui.IsShown("BlackPanel"));
   EXPECT_EQ(GameUtils::activeViewName, Views::MainMenu);
   EXPECT_TRUE(app.Shows(GameUtils::Truncate(PlayerPreference::playerName(), 8))) << app.ScreenText();

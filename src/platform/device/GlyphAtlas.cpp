@@ -6,7 +6,9 @@ namespace Poker::Device {
 namespace {
 
 constexpr int kPageSize = 512;
-constexpr int kMostPages = 4;
+// A page takes 1 MB. The menu's and a table's characters fit in one, and the second fills over minutes at a table with
+// the sizes that its labels pass through as they zoom in: two keep the atlas from growing by more than 1 MB.
+constexpr int kMostPages = 2;
 // A clear rim round each glyph keeps its edges soft when it is turned or scaled.
 constexpr int kRim = 1;
 

@@ -188,6 +188,7 @@ void Window::RunFrame(Duration elapsed) {
     state.panel.Update();
     OfferTextInput(state.space, state.panel);
     if (!Application::isPaused()) state.Draw();
+    FrameLoop::onFrameShown.Raise();
   });
 }
 

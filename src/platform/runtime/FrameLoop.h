@@ -38,6 +38,8 @@ class FrameLoop {
   static inline Event<> onAfterUpdate;
   // Sends out what the frame produced.
   static inline Event<> onFrameEnd;
+  // Raised by the window once it has put a frame's picture on screen, or found it unchanged: after `Step`.
+  static inline Event<> onFrameShown;
 };
 
 }  // namespace Poker

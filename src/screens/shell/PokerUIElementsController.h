@@ -69,6 +69,8 @@ class PokerUIElementsController : public Singleton<PokerUIElementsController>, p
   bool isChatWindowOpen() const;
   bool isShowingGameScene() const;
   bool isShowingMainMenuScene() const;
+  // Also true while it fades out.
+  bool isShowingBlackOverlay() const;
 
   // ---- Tables: going to one and leaving it
 

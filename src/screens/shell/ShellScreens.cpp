@@ -107,4 +107,6 @@ bool PokerUIElementsController::isShowingGameScene() const { return _gamePlayScr
 
 bool PokerUIElementsController::isShowingMainMenuScene() const { return _mainMenuScreenElement.isVisible(); }
 
+bool PokerUIElementsController::isShowingBlackOverlay() const { return _blackOverlayPanel.isVisible(); }
+
 }  // namespace Poker
