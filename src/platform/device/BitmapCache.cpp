@@ -15,6 +15,11 @@ std::shared_ptr<const Bitmap> BitmapCache::Get(const std::string& key, const std
 }
 
 void BitmapCache::EndFrame() {
+  if (_byteCount > _budget) {
+    for (auto& [key, entry] : _entries) {
+      if (entry.bitmap.use_count() > 1) entry.lastUsed = _frame;
+    }
+  }
   while (_byteCount > _budget) {
     const auto oldest = std::ranges::min_element(_entries, {}, [](const auto& entry) { return entry.second.lastUsed; });
     if (oldest->second.lastUsed == _frame) break;

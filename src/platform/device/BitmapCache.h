@@ -18,7 +18,8 @@ class BitmapCache {
   // The bitmap stored under `key`; `make` supplies it the first time.
   std::shared_ptr<const Bitmap> Get(const std::string& key, const std::function<Bitmap()>& make);
 
-  // Enforces the budget. What this frame drew always stays, or a crowded screen would rasterise on every frame.
+  // Enforces the budget. What this frame drew always stays, or a crowded screen would rasterise on every frame; so does
+  // what a frame still holds from earlier, since its memory could not be given back.
   void EndFrame();
 
   void SetBudget(std::size_t budgetInBytes) { _budget = budgetInBytes; }

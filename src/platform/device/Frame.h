@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/device/Bitmap.h"
+#include "platform/device/Viewport.h"
 #include "platform/ui/Geometry.h"
 
 namespace Poker::Device {
@@ -28,13 +29,38 @@ struct Batch {
   std::size_t end = 0;
 };
 
+// The batches that one shape made, and the whole pixels that they may touch. No batch belongs to two pieces, so that a
+// shape that stays the same can keep its triangles while its neighbours are made again.
+struct Piece {
+  std::size_t firstBatch = 0;
+  std::size_t endBatch = 0;
+  UI::Rect bounds{};
+};
+
 struct Frame {
+  // Adds an area of whole pixels to `changes`, merging it with those that it would not make much larger.
+  void MarkChanged(const UI::Rect& area);
+
+  // The piece of the batches from `firstBatch` up to `endBatch`.
+  Piece PieceOf(std::size_t firstBatch, std::size_t endBatch) const;
+  // Appends a piece of another frame, with its batches and triangles, and gives its place here.
+  Piece Append(const Frame& from, const Piece& piece);
+  // Whether the two would paint the same pixels.
+  bool PaintsAlike(const Piece& piece, const Frame& other, const Piece& otherPiece) const;
+  // Puts the pieces of `with` in place of those from `firstPiece` up to `endPiece`, with their batches and triangles.
+  // Leaves `with` to be cleared.
+  void Replace(std::size_t firstPiece, std::size_t endPiece, Frame& with);
+
   Pixel background = 0;
   std::vector<Triangle> triangles;
   std::vector<Batch> batches;
+  std::vector<Piece> pieces;
+  PixelSize screen{};
+  // Raised each time the picture changes. `changes` holds where it differs from the picture of the revision before, and
+  // the pieces below `firstChangedPiece` are as they were then.
+  std::uint64_t revision = 0;
+  std::vector<UI::Rect> changes;
+  std::size_t firstChangedPiece = 0;
 };
-
-// A rectangle of whole pixels outside which the two frames look the same; empty when they are alike.
-UI::Rect ChangedArea(const Frame& before, const Frame& after);
 
 }  // namespace Poker::Device

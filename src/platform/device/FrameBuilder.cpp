@@ -143,7 +143,7 @@ void FrameBuilder::AddClipped(std::span<const Vertex> polygon, std::size_t clipC
 }
 
 void FrameBuilder::Append(std::span<const Vertex> polygon) {
-  if (_frame.batches.empty() || _frame.batches.back().texture != _texture) {
+  if (_frame.batches.size() == _pieceStart || _frame.batches.back().texture != _texture) {
     _frame.batches.push_back({_texture, _frame.triangles.size(), _frame.triangles.size()});
   }
   const FrameVertex first = Pack(polygon[0]);

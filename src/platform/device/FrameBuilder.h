@@ -42,6 +42,8 @@ class FrameBuilder {
 
   // The texture of the triangles that follow.
   void SetTexture(std::shared_ptr<const Bitmap> texture) { _texture = std::move(texture); }
+  // The triangles that follow start a batch of their own, whatever their texture.
+  void BeginPiece() { _pieceStart = _frame.batches.size(); }
 
   // Positions are in pixels.
   void AddTriangle(const UI::Vertex& a, const UI::Vertex& b, const UI::Vertex& c);
@@ -76,6 +78,7 @@ class FrameBuilder {
   Frame& _frame;
   std::vector<Clip> _clips;
   std::shared_ptr<const Bitmap> _texture;
+  std::size_t _pieceStart = 0;  // The first batch that later triangles may join.
 };
 
 }  // namespace Poker::Device

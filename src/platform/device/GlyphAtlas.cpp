@@ -56,6 +56,7 @@ void GlyphAtlas::StartPage() {
   if (_pageCount == kMostPages) {
     _glyphs.clear();
     _pageCount = 0;
+    ++_restarts;
   }
   ++_pageCount;
   _page = std::make_shared<Bitmap>(kPageSize, kPageSize);

@@ -23,6 +23,8 @@ class GlyphAtlas {
 
   // `size` and `phase` are those of `Typeface::Render`. The result is valid until the next call.
   const Glyph& Get(Typeface& typeface, char32_t character, int size, int phase);
+  // How often the atlas has run out of pages and started over.
+  int restarts() const { return _restarts; }
 
  private:
   Glyph Pack(const GlyphCoverage& coverage);
@@ -31,6 +33,7 @@ class GlyphAtlas {
   std::map<std::tuple<const Typeface*, char32_t, int, int>, Glyph> _glyphs;
   std::shared_ptr<Bitmap> _page;
   int _pageCount = 0;
+  int _restarts = 0;
   // Glyphs stand side by side on shelves; this is the free end of the latest shelf.
   int _shelfX = 0;
   int _shelfY = 0;

@@ -1,9 +1,12 @@
 #include "platform/device/Presenter.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "platform/device/Rasterizer.h"
 #include "platform/device/Sdl.h"
@@ -33,12 +36,16 @@ class GpuPresenter final : public Presenter {
     const auto channel = [&frame](int shift) { return static_cast<Uint8>(frame.background >> shift); };
     SDL_SetRenderDrawColor(_renderer.get(), channel(16), channel(8), channel(0), SDL_ALPHA_OPAQUE);
     SDL_RenderClear(_renderer.get());
-    for (const Batch& batch : frame.batches) {
+    // Neighbouring batches with one texture are drawn in one call.
+    for (std::size_t i = 0; i < frame.batches.size();) {
+      const Batch& batch = frame.batches[i];
+      std::size_t end = batch.end;
+      for (++i; i < frame.batches.size() && frame.batches[i].texture == batch.texture; ++i) end = frame.batches[i].end;
       const FrameVertex& first = frame.triangles[batch.begin][0];
       constexpr int kStride = sizeof(FrameVertex);
       SDL_RenderGeometryRaw(_renderer.get(), batch.texture ? Upload(batch.texture) : nullptr, &first.position.x,
                             kStride, reinterpret_cast<const SDL_Color*>(first.rgba.data()), kStride, &first.uv.x,
-                            kStride, static_cast<int>(3 * (batch.end - batch.begin)), nullptr, 0, 0);
+                            kStride, static_cast<int>(3 * (end - batch.begin)), nullptr, 0, 0);
     }
     SDL_RenderPresent(_renderer.get());
   }
@@ -73,7 +80,7 @@ class GpuPresenter final : public Presenter {
   std::map<std::weak_ptr<const Bitmap>, Texture, std::owner_less<>> _textures;
 };
 
-// Repaints only the part of the window that differs from the frame before.
+// Repaints only the parts of the window that differ from the frame before.
 class SoftwarePresenter final : public Presenter {
  public:
   explicit SoftwarePresenter(SDL_Window* window) : _window(window) {}
@@ -86,31 +93,100 @@ class SoftwarePresenter final : public Presenter {
   void Present(const Frame& frame) override {
     SDL_Surface* surface = SDL_GetWindowSurface(_window);
     if (surface == nullptr) return;
-    UI::Rect area{0, 0, static_cast<float>(surface->w), static_cast<float>(surface->h)};
-    if (surface->w == _picture.width && surface->h == _picture.height) {
-      area = area.Intersection(ChangedArea(_shown, frame));
-    } else {
+    const UI::Rect window{0, 0, static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    // The changes are those since the revision before, which must be the one on the window.
+    std::span<const UI::Rect> areas(&window, 1);
+    bool follows = false;
+    if (surface->w != _picture.width || surface->h != _picture.height) {
       _picture = Bitmap(surface->w, surface->h);
+    } else if (frame.revision == _shownRevision) {
+      areas = {};
+    } else if (frame.revision == _shownRevision + 1) {
+      areas = frame.changes;
+      follows = true;
     }
-    _shown = frame;
-    if (area.empty()) return;
+    _shownRevision = frame.revision;
+    if (!follows || frame.firstChangedPiece < _backdrop.pieces) _backdrop.pieces = 0;
 
-    Rasterize(frame, area, _picture);
-    const SDL_Rect rect{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
-                        static_cast<int>(area.height)};
-    auto* corner =
-        static_cast<Uint8*>(surface->pixels) + rect.y * surface->pitch + rect.x * surface->format->BytesPerPixel;
-    SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_XRGB8888, &_picture.At(rect.x, rect.y), Pitch(_picture),
-                      surface->format->format, corner, surface->pitch);
-    SDL_UpdateWindowSurfaceRects(_window, &rect, 1);
+    _rects.clear();
+    for (const UI::Rect& changed : areas) {
+      UI::Rect area = changed.Intersection(window);
+      if (area.empty()) continue;
+      if (follows && areas.size() == 1) {
+        area = RepaintOverBackdrop(frame, area, window);
+      } else {
+        Rasterize(frame, area, _picture);
+      }
+      const SDL_Rect rect{static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
+                          static_cast<int>(area.height)};
+      auto* corner =
+          static_cast<Uint8*>(surface->pixels) + rect.y * surface->pitch + rect.x * surface->format->BytesPerPixel;
+      SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_XRGB8888, &_picture.At(rect.x, rect.y), Pitch(_picture),
+                        surface->format->format, corner, surface->pitch);
+      _rects.push_back(rect);
+    }
+    if (!_rects.empty()) SDL_UpdateWindowSurfaceRects(_window, _rects.data(), static_cast<int>(_rects.size()));
   }
 
   void Invalidate() override { _picture = Bitmap(0, 0); }
 
  private:
+  // What lies beneath the pieces that change in an area, kept while they go on changing there and nothing beneath them
+  // does, as under a turning ring. Gives the area that it repainted.
+  UI::Rect RepaintOverBackdrop(const Frame& frame, const UI::Rect& area, const UI::Rect& window) {
+    const std::size_t beneath = frame.firstChangedPiece;
+    if (beneath == _backdrop.pieces && Contains(_backdrop.area, area)) {
+      CopyArea(_backdrop.pixels, area.position() - _backdrop.area.position(), _picture, area);
+      Rasterize(frame, area, _picture, _backdrop.pieces);
+      return area;
+    }
+    const Seen previous = std::exchange(_lastSeen, {area, beneath});
+    // The area moves a little from frame to frame. A larger one seldom changes for long, and would cost memory.
+    constexpr float kMargin = 8;
+    constexpr float kLargestShare = 1.0F / 16;
+    const UI::Rect kept = area.Union(previous.area).Inset(UI::Edges::All(-kMargin)).Intersection(window);
+    if (beneath == 0 || beneath != previous.pieces || area.Intersection(previous.area).empty() ||
+        kept.width * kept.height > window.width * window.height * kLargestShare) {
+      Rasterize(frame, area, _picture);
+      return area;
+    }
+    Rasterize(frame, kept, _picture, 0, beneath);
+    _backdrop = {kept, beneath, Bitmap(static_cast<int>(kept.width), static_cast<int>(kept.height))};
+    CopyArea(_picture, kept.position(), _backdrop.pixels, {0, 0, kept.width, kept.height});
+    Rasterize(frame, kept, _picture, beneath);
+    return kept;
+  }
+
+  static void CopyArea(const Bitmap& from, UI::Vec2 source, Bitmap& to, const UI::Rect& area) {
+    for (int row = 0; row < static_cast<int>(area.height); ++row) {
+      const auto* start = &from.pixels[static_cast<std::size_t>(source.y + static_cast<float>(row)) * from.width +
+                                       static_cast<std::size_t>(source.x)];
+      std::copy_n(start, static_cast<int>(area.width),
+                  &to.At(static_cast<int>(area.x), static_cast<int>(area.y) + row));
+    }
+  }
+
+  static bool Contains(const UI::Rect& outer, const UI::Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
+  }
+
+  struct Seen {
+    UI::Rect area;
+    std::size_t pieces = 0;  // Beneath those that changed.
+  };
+  struct Backdrop {
+    UI::Rect area;
+    std::size_t pieces = 0;  // None without a backdrop.
+    Bitmap pixels{0, 0};
+  };
+
   SDL_Window* _window;
   Bitmap _picture{0, 0};
-  Frame _shown;
+  std::uint64_t _shownRevision = 0;
+  std::vector<SDL_Rect> _rects;
+  Seen _lastSeen;
+  Backdrop _backdrop;
 };
 
 // Without a graphics device, OpenGL is emulated on the processor: it loads a compiler, starts a thread for each core

@@ -200,16 +200,21 @@ void DrawTriangle(const Triangle& triangle, const Bitmap* texture, const UI::Rec
 
 }  // namespace
 
-void Rasterize(const Frame& frame, const UI::Rect& area, Bitmap& target) {
+void Rasterize(const Frame& frame, const UI::Rect& area, Bitmap& target, std::size_t firstPiece, std::size_t endPiece) {
   const UI::Rect visible =
       area.Intersection({0, 0, static_cast<float>(target.width), static_cast<float>(target.height)});
   if (visible.empty()) return;
-  for (int row = static_cast<int>(visible.y); row < static_cast<int>(visible.bottom()); ++row) {
+  for (int row = static_cast<int>(visible.y); firstPiece == 0 && row < static_cast<int>(visible.bottom()); ++row) {
     std::fill_n(&target.At(static_cast<int>(visible.x), row), static_cast<int>(visible.width), frame.background);
   }
-  for (const Batch& batch : frame.batches) {
-    for (std::size_t i = batch.begin; i < batch.end; ++i) {
-      DrawTriangle(frame.triangles[i], batch.texture.get(), visible, target);
+  for (std::size_t index = firstPiece; index < std::min(endPiece, frame.pieces.size()); ++index) {
+    const Piece& piece = frame.pieces[index];
+    if (piece.bounds.Intersection(visible).empty()) continue;
+    for (std::size_t b = piece.firstBatch; b < piece.endBatch; ++b) {
+      const Batch& batch = frame.batches[b];
+      for (std::size_t i = batch.begin; i < batch.end; ++i) {
+        DrawTriangle(frame.triangles[i], batch.texture.get(), visible, target);
+      }
     }
   }
 }

@@ -144,14 +144,15 @@ void Window::State::SetInBackground(bool inBackground) {
   Application::SetPaused(inBackground);
 }
 
-// A change that nobody can see, as in a hidden screen, leaves the draw list as it was.
+// A change that nobody can see, as in a hidden screen, leaves the draw list as it was, and one that changes no pixel
+// leaves the frame as it was.
 void Window::State::Draw() {
   if (!mustDraw && !panel.needsRedraw()) return;
   panel.Paint(painted);
-  if (!std::exchange(mustDraw, false) && painted == shown) return;
+  const std::uint64_t revision = frame.revision;
+  renderer.Render(painted, space.viewport, frame, &shown);
   std::swap(painted, shown);
-  renderer.Render(shown, space.viewport, frame);
-  presenter->Present(frame);
+  if (std::exchange(mustDraw, false) || frame.revision != revision) presenter->Present(frame);
 }
 
 Window::Window(const std::string& title, PixelSize size) : _state(std::make_unique<State>(title, size)) {}

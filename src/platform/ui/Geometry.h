@@ -76,6 +76,12 @@ struct Rect {
     return {left, top, std::max(0.0F, std::min(right(), other.right()) - left),
             std::max(0.0F, std::min(bottom(), other.bottom()) - top)};
   }
+  // The smallest rectangle that holds both.
+  constexpr Rect Union(const Rect& other) const {
+    const float left = std::min(x, other.x);
+    const float top = std::min(y, other.y);
+    return {left, top, std::max(right(), other.right()) - left, std::max(bottom(), other.bottom()) - top};
+  }
   bool operator==(const Rect&) const = default;
 };
 

@@ -182,24 +182,57 @@ TEST_F(RendererTest, TextSurvivesTheAtlasStartingOver) {
   EXPECT_EQ(Draw().pixels, before.pixels);
 }
 
+// Frame after frame, repainting only the changes of each gives the picture drawn afresh, and repaints little.
 TEST_F(RendererTest, RepaintingOnlyWhatChangedGivesTheSamePicture) {
   const Viewport viewport({450, 800});
-  const auto frameWith = [&](float x, int bullets) {
-    Clear();
-    for (int i = 0; i < bullets; ++i) list.Add(BoxShape{{x + 30 * i, 300, 20, 20}, CornerRadii::All(10), kRed});
-    list.Add(TextShape{.origin = {100, 900}, .text = "Still", .font = {30}});
-    Frame frame;
-    renderer.Render(list, viewport, frame);
-    return frame;
+  struct Scene {
+    const char* name;
+    float x;
+    int bullets;
+    float angle;
+    const char* text;
+    float textX;
+    float mostRepainted;  // Pixels.
   };
-  const Frame before = frameWith(100, 2);
+  const auto draw = [this](const Scene& scene) {
+    Clear();
+    for (int i = 0; i < scene.bullets; ++i) {
+      list.Add(BoxShape{{scene.x + 30 * i, 300, 20, 20}, CornerRadii::All(10), kRed});
+    }
+    list.PushClip({100, 500, 200, 200}, CornerRadii::All(40), {});
+    list.Add(BoxShape{.rect = {-40, -40, 80, 80}, .color = kBlue},
+             Transform::Translation({200, 600}) * Transform::Rotation(scene.angle));
+    list.PopClip();
+    list.Add(ShadowShape{.rect = {400, 400, 100, 100}, .blur = 10, .color = kRed});
+    list.Add(TextShape{.origin = {scene.textX, 900}, .text = scene.text, .font = {30}});
+    return list;
+  };
+  const Scene scenes[] = {
+      {"the same", 100, 2, 0, "Still", 100, 0},
+      {"moved, and one more", 130.5F, 3, 0, "Still", 100, 130 * 15},
+      {"turned within its clip", 130.5F, 3, 30, "Still", 100, 70 * 70},
+      {"new text", 130.5F, 3, 30, "Moved", 100, 70 * 30},
+      {"one fewer, and turned", 130.5F, 2, 60, "Moved", 100, 450 * 320},
+      {"no pixel moves", 130.5F, 2, 60, "Moved", 100.01F, 0},
+  };
+  Frame frame;
+  DrawList before = draw(scenes[0]);
+  renderer.Render(before, viewport, frame);
   Bitmap picture = Draw({450, 800});
-  EXPECT_TRUE(ChangedArea(before, frameWith(100, 2)).empty());
-
-  const Frame after = frameWith(130.5F, 3);
-  EXPECT_LT(ChangedArea(before, after).height, 20);
-  Rasterize(after, ChangedArea(before, after), picture);
-  EXPECT_EQ(picture.pixels, Draw({450, 800}).pixels);
+  for (const Scene& scene : scenes) {
+    const DrawList now = draw(scene);
+    const std::uint64_t revision = frame.revision;
+    renderer.Render(now, viewport, frame, &before);
+    float repainted = 0;
+    for (const Rect& area : frame.changes) {
+      Rasterize(frame, area, picture);
+      repainted += area.width * area.height;
+    }
+    EXPECT_EQ(frame.revision != revision, repainted > 0) << scene.name;
+    EXPECT_LE(repainted, scene.mostRepainted) << scene.name;
+    EXPECT_EQ(picture.pixels, Draw({450, 800}).pixels) << scene.name;
+    before = now;
+  }
 }
 
 TEST(BitmapCacheTest, DropsWhatWasDrawnLongestAgoButNothingOfThisFrame) {

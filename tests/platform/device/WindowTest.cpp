@@ -4,7 +4,10 @@
 
 #include <cstring>
 
+#include "platform/device/AssetResources.h"
+#include "platform/device/Renderer.h"
 #include "platform/runtime/Audio.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "support/RuntimeTest.h"
 
@@ -36,6 +39,23 @@ class WindowTest : public Testing::RuntimeTest {
     Send({.key = {.type = SDL_KEYDOWN, .repeat = repeat, .keysym = {.sym = key, .mod = modifiers}}});
   }
 
+  // What the window shows, as the rasteriser's pixels without their alpha.
+  static std::vector<Pixel> Shown() {
+    SDL_Window* shown = nullptr;
+    for (Uint32 id = 1; id < kMostWindows; ++id) {
+      if (SDL_Window* found = SDL_GetWindowFromID(id)) shown = found;
+    }
+    const SDL_Surface* surface = SDL_GetWindowSurface(shown);
+    std::vector<Pixel> pixels;
+    for (int y = 0; y < surface->h; ++y) {
+      const auto* row = reinterpret_cast<const Pixel*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+      for (int x = 0; x < surface->w; ++x) pixels.push_back(row[x] & kColour);
+    }
+    return pixels;
+  }
+
+  static constexpr Uint32 kMostWindows = 100;
+  static constexpr Pixel kColour = 0xffffff;
   std::unique_ptr<Window> window;
 };
 
@@ -96,6 +116,46 @@ TEST_F(WindowTest, AVoiceThatHasEndedNoLongerControlsItsChannel) {
 TEST_F(WindowTest, OpensWithoutASoundDevice) {
   Open("no-such-driver");
   EXPECT_EQ(AudioOutput::current, nullptr);
+}
+
+// A ring that turns over a shaded seat, a countdown over the ring and a chip elsewhere: the window repaints only what
+// changed, in part over what it kept of the seat, and must show what drawing the whole picture afresh shows.
+TEST_F(WindowTest, RepaintingOnlyWhatChangedShowsTheWholePicture) {
+  Open();
+  UI::Element& root = window->panel().root();
+  root.AddStyleSheetText(R"(
+    .felt { position: absolute; width: 720px; height: 1280px; background: linear-gradient(#1f8a5a, #0b3d28); }
+    .seat {
+      position: absolute; left: 200px; top: 400px; width: 160px; height: 160px;
+      border-radius: 80px; background-color: #182036; box-shadow: 0 6px 14px 3px #00000080;
+    }
+    .ring { position: absolute; left: 10px; top: 10px; width: 140px; height: 140px; border: 8px solid #f0c05a; }
+    .timer { position: absolute; left: 120px; color: #f4f6fb; font-size: 22px; background-color: #0d1220; }
+    .chip { position: absolute; left: 500px; top: 900px; width: 40px; height: 40px; border-radius: 20px; }
+    .chip { background-color: #d6504a; }
+  )");
+  root.Emplace("", "felt");
+  UI::Element& seat = root.Emplace("", "seat");
+  UI::Element& ring = seat.Emplace("", "ring");
+  auto& timer = seat.Emplace<UI::Label>("32");
+  timer.EnableClass("timer", true);
+  UI::Element& chip = root.Emplace("", "chip");
+
+  AssetResources resources;
+  Renderer renderer(resources);
+  UI::DrawList list;
+  for (int frame = 0; frame < 40; ++frame) {
+    ring.style().setRotate(static_cast<float>(6 * frame));
+    if (frame % 10 == 9) timer.setText(std::to_string(31 - frame / 10));
+    if (frame >= 20) chip.setTranslation({static_cast<float>(frame), 0});
+    chip.setDisplayed(frame < 30 || frame > 33);
+    window->RunFrame(10ms);
+    window->panel().Paint(list);
+    const Bitmap whole = renderer.RenderToBitmap(list, Viewport({1000, 800}));
+    std::vector<Pixel> expected;
+    for (const Pixel pixel : whole.pixels) expected.push_back(pixel & kColour);
+    ASSERT_EQ(Shown(), expected) << "frame " << frame;
+  }
 }
 
 }  // namespace
