@@ -1,14 +1,19 @@
 #include "platform/device/GlyphAtlas.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Poker::Device {
 namespace {
 
 constexpr int kPageSize = 512;
-// A page takes 1 MB. The menu's and a table's characters fit in one, and the second fills over minutes at a table with
-// the sizes that its labels pass through as they zoom in: two keep the atlas from growing by more than 1 MB.
-constexpr int kMostPages = 2;
+// A page takes 1 MB. In the default window the menu's and a table's characters fit in one, and the second fills over
+// minutes at a table with the sizes that its labels pass through as they zoom in: two keep the atlas from growing by
+// more than 1 MB. A larger canvas draws larger characters, which need as many more pages, or the atlas would start over
+// in every frame.
+constexpr float kDefaultCanvasArea = 450.0F * 800.0F;
+constexpr int kPagesInTheDefaultWindow = 2;
+constexpr int kMostPagesAtAll = 12;
 // A clear rim round each glyph keeps its edges soft when it is turned or scaled.
 constexpr int kRim = 1;
 
@@ -51,9 +56,14 @@ Glyph GlyphAtlas::Pack(const GlyphCoverage& coverage) {
   return glyph;
 }
 
+void GlyphAtlas::SetCanvasArea(float pixels) {
+  const auto pages = static_cast<int>(std::lround(kPagesInTheDefaultWindow * pixels / kDefaultCanvasArea));
+  _mostPages = std::clamp(pages, kPagesInTheDefaultWindow, kMostPagesAtAll);
+}
+
 // When the pages run out the atlas starts over. A frame that uses the old pages keeps them alive.
 void GlyphAtlas::StartPage() {
-  if (_pageCount == kMostPages) {
+  if (_pageCount >= _mostPages) {
     _glyphs.clear();
     _pageCount = 0;
     ++_restarts;

@@ -25,6 +25,8 @@ class GlyphAtlas {
   const Glyph& Get(Typeface& typeface, char32_t character, int size, int phase);
   // How often the atlas has run out of pages and started over.
   int restarts() const { return _restarts; }
+  // Characters grow with the canvas, and so does the room that they need: two pages in the default window.
+  void SetCanvasArea(float pixels);
 
  private:
   Glyph Pack(const GlyphCoverage& coverage);
@@ -33,6 +35,7 @@ class GlyphAtlas {
   std::map<std::tuple<const Typeface*, char32_t, int, int>, Glyph> _glyphs;
   std::shared_ptr<Bitmap> _page;
   int _pageCount = 0;
+  int _mostPages = 2;
   int _restarts = 0;
   // Glyphs stand side by side on shelves; this is the free end of the latest shelf.
   int _shelfX = 0;

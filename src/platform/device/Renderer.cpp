@@ -72,6 +72,7 @@ bool IsClip(const UI::DrawCommand& command) {
 
 void Renderer::Render(const UI::DrawList& list, const Viewport& viewport, Frame& frame, const UI::DrawList* before) {
   frame.changes.clear();
+  _glyphs.SetCanvasArea(viewport.area().width * viewport.area().height);
   const bool madeFromBefore =
       before != nullptr && frame.screen == viewport.screen() && frame.pieces.size() == before->commands().size() + 1;
   const int restarts = _glyphs.restarts();
