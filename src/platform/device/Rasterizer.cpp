@@ -33,11 +33,18 @@ Pixel Modulate(Pixel texel, Pixel tint) {
   return channel(24) | channel(16) | channel(8) | channel(0);
 }
 
+// Rounds halves away from zero, as std::llround does, without calling into the maths library: a row of a few pixels
+// walks two textures. A float and a half are exact in a double, so the two agree on every float.
+std::int64_t Round(float value) {
+  const double wide = value;
+  return static_cast<std::int64_t>(wide < 0 ? wide - 0.5 : wide + 0.5);
+}
+
 // A texture coordinate along a row of pixels, counted from the centre of the first texel.
 class TexelWalk {
  public:
   TexelWalk(float start, float step, int size)
-      : _start(std::llround(start * kOne) + kOne / kWhole / 2), _step(std::llround(step * kOne)), _size(size) {}
+      : _start(Round(start * kOne) + kOne / kWhole / 2), _step(Round(step * kOne)), _size(size) {}
 
   // In 256ths of a texel. The edge texels repeat outward.
   unsigned At(int pixel) const {
@@ -107,7 +114,8 @@ class Shader {
   void Fill(const Span& span) const {
     const Pixel first = _flat ? _flatColor : ColorAt(span.start);
     const Pixel last = _flat || span.length == 1 ? first : ColorAt(span.start + Vec2{span.length - 1.0F, 0});
-    const unsigned step = (kWhole << 16) / std::max(1, span.length - 1);
+    // Most spans are a few pixels of one colour, which need no division.
+    const unsigned step = first == last ? 0 : (kWhole << 16) / std::max(1, span.length - 1);
     const auto tint = [=](int i) { return Lerp(first, last, step * i >> 16); };
     if (_texture == nullptr) return first == last ? DrawPlain(span, first) : Draw(span, tint);
 
