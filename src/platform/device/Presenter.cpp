@@ -135,7 +135,7 @@ class SoftwarePresenter final : public Presenter {
   // does, as under a turning ring. Gives the area that it repainted.
   UI::Rect RepaintOverBackdrop(const Frame& frame, const UI::Rect& area, const UI::Rect& window) {
     const std::size_t beneath = frame.firstChangedPiece;
-    if (beneath == _backdrop.pieces && Contains(_backdrop.area, area)) {
+    if (beneath == _backdrop.pieces && _backdrop.area.Contains(area)) {
       CopyArea(_backdrop.pixels, area.position() - _backdrop.area.position(), _picture, area);
       Rasterize(frame, area, _picture, _backdrop.pieces);
       return area;
@@ -164,11 +164,6 @@ class SoftwarePresenter final : public Presenter {
       std::copy_n(start, static_cast<int>(area.width),
                   &to.At(static_cast<int>(area.x), static_cast<int>(area.y) + row));
     }
-  }
-
-  static bool Contains(const UI::Rect& outer, const UI::Rect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
-           inner.bottom() <= outer.bottom();
   }
 
   struct Seen {

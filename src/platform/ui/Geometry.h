@@ -65,6 +65,9 @@ struct Rect {
   constexpr bool Contains(Vec2 point) const {
     return point.x >= x && point.x < right() && point.y >= y && point.y < bottom();
   }
+  constexpr bool Contains(const Rect& inner) const {
+    return inner.x >= x && inner.y >= y && inner.right() <= right() && inner.bottom() <= bottom();
+  }
   // Shrinks by `edges` (grows, where they are negative), never below an empty rectangle.
   constexpr Rect Inset(const Edges& edges) const {
     return {x + edges.left, y + edges.top, std::max(0.0F, width - edges.left - edges.right),
