@@ -137,6 +137,8 @@ void Frame::Replace(std::size_t firstPiece, std::size_t endPiece, Frame& with) {
   ReplaceRange(triangles, firstTriangle, endTriangle, with.triangles);
   ReplaceRange(batches, firstBatch, endBatch, with.batches);
   ReplaceRange(pieces, firstPiece, endPiece, with.pieces);
+  // Where as many triangles and batches take the place of as many, those after them stay where they are.
+  if (newEndTriangle == endTriangle && newEndBatch == endBatch) return;
   for (std::size_t i = newEndBatch; i < batches.size(); ++i) {
     batches[i].begin = batches[i].begin - endTriangle + newEndTriangle;
     batches[i].end = batches[i].end - endTriangle + newEndTriangle;

@@ -8,6 +8,7 @@
 #include "platform/device/Renderer.h"
 #include "platform/runtime/Audio.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Painting.h"
 #include "platform/ui/Panel.h"
 #include "support/RuntimeTest.h"
 
@@ -150,7 +151,10 @@ TEST_F(WindowTest, RepaintingOnlyWhatChangedShowsTheWholePicture) {
     if (frame >= 20) chip.setTranslation({static_cast<float>(frame), 0});
     chip.setDisplayed(frame < 30 || frame > 33);
     window->RunFrame(10ms);
-    window->panel().Paint(list);
+    // Painted from scratch, as the window paints only what changed.
+    list.Clear();
+    const UI::Vec2 size = window->panel().size();
+    UI::PaintTree(window->panel().root(), {0, 0, size.x, size.y}, resources, list);
     const Bitmap whole = renderer.RenderToBitmap(list, Viewport({1000, 800}));
     std::vector<Pixel> expected;
     for (const Pixel pixel : whole.pixels) expected.push_back(pixel & kColour);
