@@ -1,7 +1,6 @@
 #include "platform/device/Rasterizer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 namespace Poker::Device {
@@ -59,16 +58,15 @@ class TexelWalk {
   int _size;
 };
 
-// The next texel is not read at a weight of nothing: there may be none.
-Pixel TowardNext(const Pixel* texel, unsigned weight) {
-  return weight == 0 ? texel[0] : Lerp(texel[0], texel[1], weight);
-}
-
-// Bilinear.
-Pixel Sample(const Bitmap& texture, unsigned column, unsigned row) {
-  const Pixel* texel = &texture.pixels[row / kWhole * texture.width + column / kWhole];
-  const Pixel upper = TowardNext(texel, column % kWhole);
-  return row % kWhole == 0 ? upper : Lerp(upper, TowardNext(texel + texture.width, column % kWhole), row % kWhole);
+// Bilinear. Nothing where the four texels are clear, as in the hole of a ring, without mixing them. The texel beyond is
+// not read at a weight of nothing, as there may be none; mixing a texel with itself leaves it as it is.
+[[gnu::always_inline]] inline Pixel Sample(const Bitmap& texture, unsigned column, unsigned row) {
+  const Pixel* upper = &texture.pixels[row / kWhole * texture.width + column / kWhole];
+  const Pixel* lower = row % kWhole == 0 ? upper : upper + texture.width;
+  const std::size_t next = column % kWhole == 0 ? 0 : 1;
+  if ((upper[0] | upper[next] | lower[0] | lower[next]) == 0) return 0;
+  const unsigned weight = column % kWhole;
+  return Lerp(Lerp(upper[0], upper[next], weight), Lerp(lower[0], lower[next], weight), row % kWhole);
 }
 
 // The pixels of a triangle in one row. Only those from `from` up to `to` are to be drawn, and they get the same colours
@@ -83,6 +81,7 @@ struct Span {
 
 // A value that varies linearly over a triangle.
 struct Plane {
+  Plane() = default;
   Plane(const Triangle& triangle, auto valueOf) : origin(triangle[0].position), base(valueOf(triangle[0])) {
     const Vec2 first = triangle[1].position - origin;
     const Vec2 second = triangle[2].position - origin;
@@ -94,21 +93,26 @@ struct Plane {
 
   float At(Vec2 point) const { return base + slope.x * (point.x - origin.x) + slope.y * (point.y - origin.y); }
 
-  Vec2 origin;
-  float base;
-  Vec2 slope;
+  Vec2 origin{};
+  float base = 0;
+  Vec2 slope{};
 };
 
 // Colours the pixels of one triangle.
 class Shader {
  public:
+  // Only the planes that a triangle's pixels read are set up: most triangles are of one colour, and many untextured.
   Shader(const Triangle& triangle, const Bitmap* texture)
-      : _texture(texture),
-        _flat(triangle[0].rgba == triangle[1].rgba && triangle[0].rgba == triangle[2].rgba),
-        _channels{Channel(triangle, 0), Channel(triangle, 1), Channel(triangle, 2), Channel(triangle, 3)},
-        _column(triangle, [=](const FrameVertex& v) { return texture ? v.uv.x * texture->width - 0.5F : 0; }),
-        _row(triangle, [=](const FrameVertex& v) { return texture ? v.uv.y * texture->height - 0.5F : 0; }),
-        _flatColor(ColorAt(triangle[0].position)) {}
+      : _texture(texture), _flat(triangle[0].rgba == triangle[1].rgba && triangle[0].rgba == triangle[2].rgba) {
+    if (_flat) {
+      _flatColor = ColorOf(triangle[0].rgba);
+    } else {
+      for (std::size_t i = 0; i < _channels.size(); ++i) _channels[i] = Channel(triangle, i);
+    }
+    if (texture == nullptr) return;
+    _column = {triangle, [=](const FrameVertex& v) { return v.uv.x * static_cast<float>(texture->width) - 0.5F; }};
+    _row = {triangle, [=](const FrameVertex& v) { return v.uv.y * static_cast<float>(texture->height) - 0.5F; }};
+  }
 
   // Each case hands `Draw` the cheapest way to its colours. Most of a screen is plain fills and upright gradients.
   void Fill(const Span& span) const {
@@ -123,7 +127,7 @@ class Shader {
     const TexelWalk column(_column.At(span.start), _column.slope.x, texture.width);
     const TexelWalk row(_row.At(span.start), _row.slope.x, texture.height);
     const auto texel = [&](int i) { return Sample(texture, column.At(i), row.At(i)); };
-    if (first != last) return Draw(span, [&](int i) { return Modulate(texel(i), tint(i)); });
+    if (first != last) return DrawSampled(span, texel, [&](Pixel color, int i) { return Modulate(color, tint(i)); });
 
     const int end = span.length - 1;
     const unsigned x = column.At(0);
@@ -134,8 +138,13 @@ class Shader {
       const Pixel* texels = &texture.pixels[y / kWhole * texture.width + x / kWhole];
       return DrawTinted(span, first, [=](int i) { return texels[i]; });
     }
-    if (isLevel) return DrawTinted(span, first, [&](int i) { return Sample(texture, column.At(i), y); });
-    DrawTinted(span, first, texel);
+    const auto sampled = [&](auto texelOf) {
+      constexpr Pixel kWhite = 0xffffffff;
+      if (first == kWhite) return DrawSampled(span, texelOf, [](Pixel color, int) { return color; });
+      DrawSampled(span, texelOf, [&](Pixel color, int) { return Modulate(color, first); });
+    };
+    if (isLevel) return sampled([&](int i) { return Sample(texture, column.At(i), y); });
+    sampled(texel);
   }
 
  private:
@@ -153,8 +162,21 @@ class Shader {
     tint == kWhite ? Draw(span, texelOf) : Draw(span, [&](int i) { return Modulate(texelOf(i), tint); });
   }
 
+  // A texel that is clear, tinted or not, leaves its pixel as it is.
+  static void DrawSampled(const Span& span, auto texelOf, auto tinted) {
+    for (int i = span.from; i < span.to; ++i) {
+      if (const Pixel texel = texelOf(i); texel != 0) span.pixels[i] = Over(tinted(texel, i), span.pixels[i]);
+    }
+  }
+
   static Plane Channel(const Triangle& triangle, std::size_t index) {
     return {triangle, [index](const FrameVertex& vertex) { return static_cast<float>(vertex.rgba[index]); }};
+  }
+
+  // As `ColorAt` finds it where the colour does not vary.
+  static Pixel ColorOf(const std::array<std::uint8_t, 4>& rgba) {
+    const auto channel = [&](std::size_t index) { return static_cast<Pixel>(std::min(rgba[index], rgba[3])); };
+    return static_cast<Pixel>(rgba[3]) << 24 | channel(0) << 16 | channel(1) << 8 | channel(2);
   }
 
   Pixel ColorAt(Vec2 point) const {
@@ -168,15 +190,18 @@ class Shader {
 
   const Bitmap* _texture;
   bool _flat;
-  std::array<Plane, 4> _channels;
+  std::array<Plane, 4> _channels{};
   Plane _column;
   Plane _row;
-  Pixel _flatColor;
+  Pixel _flatColor = 0;
 };
 
-// The first pixel whose centre is at or past `edge`, kept within `low` and `high`.
+// The first pixel whose centre is at or past `edge`, kept within `low` and `high`. Rounds up as std::ceil does, without
+// calling into the maths library.
 int FirstPixel(float edge, float low, float high) {
-  return static_cast<int>(std::ceil(std::clamp(edge, low, high) - 0.5F));
+  const float centre = std::clamp(edge, low, high) - 0.5F;
+  const auto truncated = static_cast<int>(centre);
+  return static_cast<float>(truncated) < centre ? truncated + 1 : truncated;
 }
 
 // Two triangles compute their shared edge from the same ends in the same order, so no pixel is missed or drawn twice.
