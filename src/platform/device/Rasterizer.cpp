@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace Poker::Device {
 namespace {
@@ -218,7 +219,8 @@ void DrawTriangle(const Triangle& triangle, const Bitmap* texture, const UI::Rec
   const auto [leftmost, rightmost] = std::minmax({top.x, middle.x, bottom.x});
   if (firstRow >= endRow || rightmost <= area.x || leftmost >= area.right()) return;
 
-  const Shader shader(triangle, texture);
+  // A sliver of an edge's soft band often covers no pixel centre at all, and needs no shading.
+  std::optional<Shader> shader;
   for (int row = firstRow; row < endRow; ++row) {
     const float y = static_cast<float>(row) + 0.5F;
     const float longEdge = EdgeAt(top, bottom, y);
@@ -227,7 +229,9 @@ void DrawTriangle(const Triangle& triangle, const Bitmap* texture, const UI::Rec
     const int end = FirstPixel(std::max(longEdge, shortEdge), 0, static_cast<float>(target.width));
     const int from = std::max(begin, static_cast<int>(area.x)) - begin;
     const int to = std::min(end, static_cast<int>(area.right())) - begin;
-    if (from < to) shader.Fill({&target.At(begin, row), {static_cast<float>(begin) + 0.5F, y}, end - begin, from, to});
+    if (from >= to) continue;
+    if (!shader) shader.emplace(triangle, texture);
+    shader->Fill({&target.At(begin, row), {static_cast<float>(begin) + 0.5F, y}, end - begin, from, to});
   }
 }
 
