@@ -123,6 +123,14 @@ void Frame::Replace(std::size_t firstPiece, std::size_t endPiece, Frame& with) {
   const std::size_t endBatch = pieces[endPiece - 1].endBatch;
   const std::size_t firstTriangle = FirstTriangle(*this, firstBatch);
   const std::size_t endTriangle = FirstTriangle(*this, endBatch);
+  // A turning shape takes a triangle more or less from frame to frame. Made up to as many by triangles that cover no
+  // pixel, the new ones leave the many after them where they are.
+  if (with.triangles.size() < endTriangle - firstTriangle && with.batches.size() == endBatch - firstBatch &&
+      !with.batches.empty() && !with.triangles.empty()) {
+    const FrameVertex corner = with.triangles.back()[0];
+    with.triangles.resize(endTriangle - firstTriangle, {corner, corner, corner});
+    with.batches.back().end = with.triangles.size();
+  }
   const std::size_t newEndTriangle = firstTriangle + with.triangles.size();
   const std::size_t newEndBatch = firstBatch + with.batches.size();
   const std::size_t newEndPiece = firstPiece + with.pieces.size();
