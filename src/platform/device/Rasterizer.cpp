@@ -78,6 +78,9 @@ struct Span {
   int length;
   int from;
   int to;
+  // Where the span's writes are kept instead, if anywhere, and the index in the target of its first pixel.
+  std::vector<Overlay::Write>* writes = nullptr;
+  std::uint32_t firstIndex = 0;
 };
 
 // A value that varies linearly over a triangle.
@@ -150,12 +153,21 @@ class Shader {
 
  private:
   static void Draw(Span span, auto colorOf) {
+    if (span.writes != nullptr) {
+      for (int i = span.from; i < span.to; ++i) Keep(span, i, colorOf(i));
+      return;
+    }
     for (int i = span.from; i < span.to; ++i) span.pixels[i] = Over(colorOf(i), span.pixels[i]);
   }
 
+  // Laid over any pixel, an opaque colour gives itself, as filling gives it.
   static void DrawPlain(const Span& span, Pixel color) {
-    if (color >> 24 != 0xff) return Draw(span, [=](int) { return color; });
+    if (color >> 24 != 0xff || span.writes != nullptr) return Draw(span, [=](int) { return color; });
     std::fill(span.pixels + span.from, span.pixels + span.to, color);
+  }
+
+  static void Keep(const Span& span, int i, Pixel color) {
+    span.writes->push_back({span.firstIndex + static_cast<std::uint32_t>(i), color});
   }
 
   static void DrawTinted(const Span& span, Pixel tint, auto texelOf) {
@@ -165,6 +177,12 @@ class Shader {
 
   // A texel that is clear, tinted or not, leaves its pixel as it is.
   static void DrawSampled(const Span& span, auto texelOf, auto tinted) {
+    if (span.writes != nullptr) {
+      for (int i = span.from; i < span.to; ++i) {
+        if (const Pixel texel = texelOf(i); texel != 0) Keep(span, i, tinted(texel, i));
+      }
+      return;
+    }
     for (int i = span.from; i < span.to; ++i) {
       if (const Pixel texel = texelOf(i); texel != 0) span.pixels[i] = Over(tinted(texel, i), span.pixels[i]);
     }
@@ -210,7 +228,14 @@ float EdgeAt(Vec2 upper, Vec2 lower, float y) {
   return upper.x + (y - upper.y) * (lower.x - upper.x) / (lower.y - upper.y);
 }
 
-void DrawTriangle(const Triangle& triangle, const Bitmap* texture, const UI::Rect& area, Bitmap& target) {
+// Where a triangle's pixels go: into the pixels of a picture of that size, or, without them, into a list of writes.
+struct Target {
+  Pixel* pixels;
+  int width;
+  std::vector<Overlay::Write>* writes;
+};
+
+void DrawTriangle(const Triangle& triangle, const Bitmap* texture, const UI::Rect& area, const Target& target) {
   std::array corners{triangle[0].position, triangle[1].position, triangle[2].position};
   std::ranges::sort(corners, {}, &Vec2::y);
   const auto [top, middle, bottom] = corners;
@@ -231,19 +256,20 @@ void DrawTriangle(const Triangle& triangle, const Bitmap* texture, const UI::Rec
     const int to = std::min(end, static_cast<int>(area.right())) - begin;
     if (from >= to) continue;
     if (!shader) shader.emplace(triangle, texture);
-    shader->Fill({&target.At(begin, row), {static_cast<float>(begin) + 0.5F, y}, end - begin, from, to});
+    const auto first = static_cast<std::uint32_t>(row * target.width + begin);
+    shader->Fill({target.pixels == nullptr ? nullptr : target.pixels + first,
+                  {static_cast<float>(begin) + 0.5F, y},
+                  end - begin,
+                  from,
+                  to,
+                  target.writes,
+                  first});
   }
 }
 
-}  // namespace
-
-void Rasterize(const Frame& frame, const UI::Rect& area, Bitmap& target, std::size_t firstPiece, std::size_t endPiece) {
-  const UI::Rect visible =
-      area.Intersection({0, 0, static_cast<float>(target.width), static_cast<float>(target.height)});
-  if (visible.empty()) return;
-  for (int row = static_cast<int>(visible.y); firstPiece == 0 && row < static_cast<int>(visible.bottom()); ++row) {
-    std::fill_n(&target.At(static_cast<int>(visible.x), row), static_cast<int>(visible.width), frame.background);
-  }
+// Draws the pieces from `firstPiece` up to `endPiece` that reach `visible`, which lies within the target.
+void DrawPieces(const Frame& frame, const UI::Rect& visible, const Target& target, std::size_t firstPiece,
+                std::size_t endPiece) {
   for (std::size_t index = firstPiece; index < std::min(endPiece, frame.pieces.size()); ++index) {
     const Piece& piece = frame.pieces[index];
     if (piece.bounds.Intersection(visible).empty()) continue;
@@ -252,6 +278,52 @@ void Rasterize(const Frame& frame, const UI::Rect& area, Bitmap& target, std::si
       for (std::size_t i = batch.begin; i < batch.end; ++i) {
         DrawTriangle(frame.triangles[i], batch.texture.get(), visible, target);
       }
+    }
+  }
+}
+
+UI::Rect Within(const UI::Rect& area, int width, int height) {
+  return area.Intersection({0, 0, static_cast<float>(width), static_cast<float>(height)});
+}
+
+}  // namespace
+
+void Rasterize(const Frame& frame, const UI::Rect& area, Bitmap& target, std::size_t firstPiece, std::size_t endPiece) {
+  const UI::Rect visible = Within(area, target.width, target.height);
+  if (visible.empty()) return;
+  for (int row = static_cast<int>(visible.y); firstPiece == 0 && row < static_cast<int>(visible.bottom()); ++row) {
+    std::fill_n(&target.At(static_cast<int>(visible.x), row), static_cast<int>(visible.width), frame.background);
+  }
+  DrawPieces(frame, visible, {target.pixels.data(), target.width, nullptr}, firstPiece, endPiece);
+}
+
+// Each write goes where its pixel is, in the order of the pixels; a stable sort keeps the order of one pixel's writes.
+Overlay::Overlay(const Frame& frame, const UI::Rect& area, PixelSize size, std::size_t firstPiece, std::size_t endPiece)
+    : _area(Within(area, size.width, size.height)), _width(size.width) {
+  if (_area.empty()) return;
+  DrawPieces(frame, _area, {nullptr, size.width, &_writes}, firstPiece, endPiece);
+  std::ranges::stable_sort(_writes, {}, &Write::index);
+  const auto top = static_cast<int>(_area.y);
+  for (int row = top; row <= static_cast<int>(_area.bottom()); ++row) {
+    const auto rowStart = static_cast<std::uint32_t>(row * _width);
+    _rows.push_back(
+        static_cast<std::size_t>(std::ranges::lower_bound(_writes, rowStart, {}, &Write::index) - _writes.begin()));
+  }
+}
+
+void Overlay::LayOver(const UI::Rect& area, Bitmap& target) const {
+  const UI::Rect visible = area.Intersection(_area);
+  if (visible.empty() || target.width != _width) return;
+  const auto top = static_cast<int>(_area.y);
+  const auto left = static_cast<std::uint32_t>(visible.x);
+  const auto right = static_cast<std::uint32_t>(visible.right());
+  for (int row = static_cast<int>(visible.y); row < static_cast<int>(visible.bottom()); ++row) {
+    const auto rowStart = static_cast<std::uint32_t>(row * _width);
+    const auto index = static_cast<std::size_t>(row - top);
+    for (std::size_t i = _rows[index]; i < _rows[index + 1]; ++i) {
+      const Write& write = _writes[i];
+      const std::uint32_t column = write.index - rowStart;
+      if (column >= left && column < right) target.pixels[write.index] = Over(write.color, target.pixels[write.index]);
     }
   }
 }

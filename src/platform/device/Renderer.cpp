@@ -80,6 +80,7 @@ void Renderer::Redraw(const Commands& now, const Viewport& viewport, Frame& fram
                       MakeChanges makeChanges) {
   frame.changes.clear();
   frame.firstChangedPiece = std::numeric_limits<std::size_t>::max();
+  frame.endChangedPiece = 0;
   _glyphs.SetCanvasArea(viewport.area().width * viewport.area().height);
   const bool madeFromBefore =
       beforeSize != kNoList && frame.screen == viewport.screen() && frame.pieces.size() == beforeSize + 1;
@@ -130,6 +131,7 @@ void Renderer::RenderAll(const Commands& commands, const Viewport& viewport, Fra
   for (const UI::DrawCommand& command : commands) frame.pieces.push_back(Paint(command, context, frame));
   frame.screen = viewport.screen();
   frame.firstChangedPiece = 0;
+  frame.endChangedPiece = frame.pieces.size();
   frame.changes.assign(1, {0, 0, static_cast<float>(frame.screen.width), static_cast<float>(frame.screen.height)});
 }
 
@@ -165,6 +167,7 @@ void Renderer::RenderStretch(const Commands& now, std::size_t first, std::size_t
   bool clipsAlike = true;
   // Where the stretches differ in length, every piece after them moves.
   std::size_t firstChanged = inStep ? std::numeric_limits<std::size_t>::max() : first + 1;
+  std::size_t endChanged = 0;
   for (std::size_t i = first; i < endNow; ++i) {
     const UI::DrawCommand& command = now[i];
     const Piece* const old = inStep ? &frame.pieces[i + 1] : nullptr;
@@ -176,6 +179,7 @@ void Renderer::RenderStretch(const Commands& now, std::size_t first, std::size_t
         if (old != nullptr) frame.MarkChanged(old->bounds);
         frame.MarkChanged(made.bounds);
         firstChanged = std::min(firstChanged, i + 1);
+        endChanged = i + 2;
       }
       _changed.pieces.push_back(made);
     }
@@ -189,6 +193,7 @@ void Renderer::RenderStretch(const Commands& now, std::size_t first, std::size_t
   frame.firstChangedPiece = std::min(frame.firstChangedPiece, firstChanged);
 
   frame.Replace(first + 1, endBefore + 1, _changed);
+  frame.endChangedPiece = std::max(frame.endChangedPiece, inStep ? endChanged : frame.pieces.size());
 }
 
 Bitmap Renderer::RenderToBitmap(const UI::DrawList& list, const Viewport& viewport) {
