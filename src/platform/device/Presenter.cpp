@@ -139,16 +139,23 @@ class SoftwarePresenter final : public Presenter {
     const std::size_t beneath = frame.firstChangedPiece;
     if (beneath == _backdrop.pieces && _backdrop.area.Contains(area)) {
       CopyArea(_backdrop.pixels, area.position() - _backdrop.area.position(), _picture, area);
+      // What lies above is kept once the same pieces have changed in two frames running, as a countdown over the
+      // ring changes once a second.
       const std::size_t above = frame.endChangedPiece;
-      if (above != _overlayPieces) {
+      const bool seenBefore = std::exchange(_lastAbove, above) == above;
+      if (above != _overlayPieces && seenBefore) {
         _overlay = Overlay(frame, _backdrop.area, {_picture.width, _picture.height}, above);
         _overlayPieces = above;
+      }
+      if (above != _overlayPieces) {
+        Rasterize(frame, area, _picture, beneath);
+        return area;
       }
       Rasterize(frame, area, _picture, beneath, above);
       _overlay.LayOver(area, _picture);
       return area;
     }
-    _overlayPieces = 0;
+    _overlayPieces = _lastAbove = 0;
     const Seen previous = std::exchange(_lastSeen, {area, beneath});
     // The area moves a little from frame to frame. A larger one seldom changes for long, and would cost memory.
     constexpr float kMargin = 8;
@@ -193,6 +200,7 @@ class SoftwarePresenter final : public Presenter {
   Backdrop _backdrop;
   Overlay _overlay;
   std::size_t _overlayPieces = 0;  // The first of the pieces that it lays over the backdrop; none when 0.
+  std::size_t _lastAbove = 0;      // The first piece above those that changed in the frame before.
 };
 
 // Without a graphics device, OpenGL is emulated on the processor: it loads a compiler, starts a thread for each core

@@ -297,18 +297,20 @@ void Rasterize(const Frame& frame, const UI::Rect& area, Bitmap& target, std::si
   DrawPieces(frame, visible, {target.pixels.data(), target.width, nullptr}, firstPiece, endPiece);
 }
 
-// Each write goes where its pixel is, in the order of the pixels; a stable sort keeps the order of one pixel's writes.
+// The writes are kept row by row, each row's in the order that they came, which keeps the order of each pixel's.
 Overlay::Overlay(const Frame& frame, const UI::Rect& area, PixelSize size, std::size_t firstPiece, std::size_t endPiece)
     : _area(Within(area, size.width, size.height)), _width(size.width) {
   if (_area.empty()) return;
-  DrawPieces(frame, _area, {nullptr, size.width, &_writes}, firstPiece, endPiece);
-  std::ranges::stable_sort(_writes, {}, &Write::index);
-  const auto top = static_cast<int>(_area.y);
-  for (int row = top; row <= static_cast<int>(_area.bottom()); ++row) {
-    const auto rowStart = static_cast<std::uint32_t>(row * _width);
-    _rows.push_back(
-        static_cast<std::size_t>(std::ranges::lower_bound(_writes, rowStart, {}, &Write::index) - _writes.begin()));
-  }
+  std::vector<Write> made;
+  DrawPieces(frame, _area, {nullptr, size.width, &made}, firstPiece, endPiece);
+  const auto top = static_cast<std::uint32_t>(_area.y);
+  const auto rowOf = [&](const Write& write) { return write.index / static_cast<std::uint32_t>(_width) - top; };
+  _rows.assign(static_cast<std::size_t>(_area.height) + 1, 0);
+  for (const Write& write : made) ++_rows[rowOf(write) + 1];
+  for (std::size_t row = 1; row < _rows.size(); ++row) _rows[row] += _rows[row - 1];
+  _writes.resize(made.size());
+  std::vector<std::size_t> next(_rows.begin(), _rows.end() - 1);
+  for (const Write& write : made) _writes[next[rowOf(write)]++] = write;
 }
 
 void Overlay::LayOver(const UI::Rect& area, Bitmap& target) const {
