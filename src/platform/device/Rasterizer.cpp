@@ -59,15 +59,19 @@ class TexelWalk {
   int _size;
 };
 
-// Bilinear. Nothing where the four texels are clear, as in the hole of a ring, without mixing them. The texel beyond is
-// not read at a weight of nothing, as there may be none; mixing a texel with itself leaves it as it is.
+// The next texel is not read at a weight of nothing: there may be none.
+Pixel TowardNext(const Pixel* texel, unsigned weight) {
+  return weight == 0 ? texel[0] : Lerp(texel[0], texel[1], weight);
+}
+
+// Bilinear. Nothing where the texels to mix are all clear, as in the hole of a ring, without mixing them.
 [[gnu::always_inline]] inline Pixel Sample(const Bitmap& texture, unsigned column, unsigned row) {
   const Pixel* upper = &texture.pixels[row / kWhole * texture.width + column / kWhole];
   const Pixel* lower = row % kWhole == 0 ? upper : upper + texture.width;
   const std::size_t next = column % kWhole == 0 ? 0 : 1;
   if ((upper[0] | upper[next] | lower[0] | lower[next]) == 0) return 0;
-  const unsigned weight = column % kWhole;
-  return Lerp(Lerp(upper[0], upper[next], weight), Lerp(lower[0], lower[next], weight), row % kWhole);
+  const Pixel above = TowardNext(upper, column % kWhole);
+  return row % kWhole == 0 ? above : Lerp(above, TowardNext(lower, column % kWhole), row % kWhole);
 }
 
 // The pixels of a triangle in one row. Only those from `from` up to `to` are to be drawn, and they get the same colours
@@ -237,12 +241,15 @@ struct Target {
 
 void DrawTriangle(const Triangle& triangle, const Bitmap* texture, const UI::Rect& area, const Target& target) {
   std::array corners{triangle[0].position, triangle[1].position, triangle[2].position};
+  // Most triangles of a piece that reaches into the area lie wholly outside it, and are passed over before sorting.
+  const auto [leftmost, rightmost] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
+  const auto [highest, lowest] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
+  if (lowest <= area.y || highest >= area.bottom() || rightmost <= area.x || leftmost >= area.right()) return;
   std::ranges::sort(corners, {}, &Vec2::y);
   const auto [top, middle, bottom] = corners;
   const int firstRow = FirstPixel(top.y, area.y, area.bottom());
   const int endRow = FirstPixel(bottom.y, area.y, area.bottom());
-  const auto [leftmost, rightmost] = std::minmax({top.x, middle.x, bottom.x});
-  if (firstRow >= endRow || rightmost <= area.x || leftmost >= area.right()) return;
+  if (firstRow >= endRow) return;
 
   // A sliver of an edge's soft band often covers no pixel centre at all, and needs no shading.
   std::optional<Shader> shader;
