@@ -11,6 +11,7 @@
 #include "platform/runtime/Files.h"
 #include "platform/runtime/FrameLoop.h"
 #include "platform/runtime/Log.h"
+#include "platform/ui/Painting.h"
 #include "screens/shell/PokerUIElementsController.h"
 #include "support/OnlineTest.h"
 #include "toolkit/DialogBox.h"
@@ -170,7 +171,16 @@ void Monkey::Restart() {
 void Monkey::Draw() {
   if (!app.panel.needsRedraw()) return;
   app.panel.Paint(_drawList);
-  if (OneIn(20)) _renderer.Render(_drawList, _viewport, _frame);
+  // The panel paints only what changed; that must come to what a fresh painting gives.
+  UI::DrawList fresh;
+  const UI::Vec2 size = app.panel.size();
+  UI::PaintTree(app.panel.root(), {0, 0, size.x, size.y}, app.resources, fresh);
+  EXPECT_EQ(_drawList.commands().size(), fresh.commands().size());
+  EXPECT_TRUE(_drawList == fresh) << "Painting what changed gave another list than a fresh painting";
+  if (OneIn(20)) {
+    _renderer.Update(_drawList, _viewport, _frame);
+    _drawList.Settle();
+  }
 }
 
 void Monkey::Note(std::string move) {

@@ -11,7 +11,10 @@ namespace Poker::Device {
 Pixel ToPixel(UI::Color color) {
   const float alpha = std::clamp(color.a, 0.0F, 1.0F);
   const auto channel = [alpha](float value) {
-    return static_cast<Pixel>(std::lrint(std::clamp(value, 0.0F, 1.0F) * alpha * 255));
+    // Adding and taking away 2^23 rounds to the nearest whole number, halves to even, as std::lrint does, without a
+    // call into the maths library: a frame packs the colours of some thousand vertices.
+    constexpr float kRounder = 0x1p23F;
+    return static_cast<Pixel>(std::clamp(value, 0.0F, 1.0F) * alpha * 255 + kRounder - kRounder);
   };
   return channel(1) << 24 | channel(color.r) << 16 | channel(color.g) << 8 | channel(color.b);
 }

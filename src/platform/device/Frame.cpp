@@ -123,6 +123,14 @@ void Frame::Replace(std::size_t firstPiece, std::size_t endPiece, Frame& with) {
   const std::size_t endBatch = pieces[endPiece - 1].endBatch;
   const std::size_t firstTriangle = FirstTriangle(*this, firstBatch);
   const std::size_t endTriangle = FirstTriangle(*this, endBatch);
+  // A turning shape takes a triangle more or less from frame to frame. Made up to as many by triangles that cover no
+  // pixel, the new ones leave the many after them where they are.
+  if (with.triangles.size() < endTriangle - firstTriangle && with.batches.size() == endBatch - firstBatch &&
+      !with.batches.empty() && !with.triangles.empty()) {
+    const FrameVertex corner = with.triangles.back()[0];
+    with.triangles.resize(endTriangle - firstTriangle, {corner, corner, corner});
+    with.batches.back().end = with.triangles.size();
+  }
   const std::size_t newEndTriangle = firstTriangle + with.triangles.size();
   const std::size_t newEndBatch = firstBatch + with.batches.size();
   const std::size_t newEndPiece = firstPiece + with.pieces.size();
@@ -137,6 +145,8 @@ void Frame::Replace(std::size_t firstPiece, std::size_t endPiece, Frame& with) {
   ReplaceRange(triangles, firstTriangle, endTriangle, with.triangles);
   ReplaceRange(batches, firstBatch, endBatch, with.batches);
   ReplaceRange(pieces, firstPiece, endPiece, with.pieces);
+  // Where as many triangles and batches take the place of as many, those after them stay where they are.
+  if (newEndTriangle == endTriangle && newEndBatch == endBatch) return;
   for (std::size_t i = newEndBatch; i < batches.size(); ++i) {
     batches[i].begin = batches[i].begin - endTriangle + newEndTriangle;
     batches[i].end = batches[i].end - endTriangle + newEndTriangle;

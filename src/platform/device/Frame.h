@@ -61,6 +61,8 @@ struct Frame {
   std::uint64_t revision = 0;
   std::vector<UI::Rect> changes;
   std::size_t firstChangedPiece = 0;
+  // And those from this one on are as they were then, at the same places.
+  std::size_t endChangedPiece = 0;
 };
 
 }  // namespace Poker::Device

@@ -107,6 +107,7 @@ class SoftwarePresenter final : public Presenter {
     }
     _shownRevision = frame.revision;
     if (!follows || frame.firstChangedPiece < _backdrop.pieces) _backdrop.pieces = 0;
+    if (!follows || frame.endChangedPiece != _overlayPieces) _overlayPieces = 0;
 
     _rects.clear();
     for (const UI::Rect& changed : areas) {
@@ -132,14 +133,29 @@ class SoftwarePresenter final : public Presenter {
 
  private:
   // What lies beneath the pieces that change in an area, kept while they go on changing there and nothing beneath them
-  // does, as under a turning ring. Gives the area that it repainted.
+  // does, as under a turning ring; and what the pieces above them lay over it, while those stay as they are. Gives the
+  // area that it repainted.
   UI::Rect RepaintOverBackdrop(const Frame& frame, const UI::Rect& area, const UI::Rect& window) {
     const std::size_t beneath = frame.firstChangedPiece;
     if (beneath == _backdrop.pieces && _backdrop.area.Contains(area)) {
       CopyArea(_backdrop.pixels, area.position() - _backdrop.area.position(), _picture, area);
-      Rasterize(frame, area, _picture, _backdrop.pieces);
+      // What lies above is kept once the same pieces have changed in two frames running, as a countdown over the
+      // ring changes once a second.
+      const std::size_t above = frame.endChangedPiece;
+      const bool seenBefore = std::exchange(_lastAbove, above) == above;
+      if (above != _overlayPieces && seenBefore) {
+        _overlay = Overlay(frame, _backdrop.area, {_picture.width, _picture.height}, above);
+        _overlayPieces = above;
+      }
+      if (above != _overlayPieces) {
+        Rasterize(frame, area, _picture, beneath);
+        return area;
+      }
+      Rasterize(frame, area, _picture, beneath, above);
+      _overlay.LayOver(area, _picture);
       return area;
     }
+    _overlayPieces = _lastAbove = 0;
     const Seen previous = std::exchange(_lastSeen, {area, beneath});
     // The area moves a little from frame to frame. A larger one seldom changes for long, and would cost memory.
     constexpr float kMargin = 8;
@@ -182,6 +198,9 @@ class SoftwarePresenter final : public Presenter {
   std::vector<SDL_Rect> _rects;
   Seen _lastSeen;
   Backdrop _backdrop;
+  Overlay _overlay;
+  std::size_t _overlayPieces = 0;  // The first of the pieces that it lays over the backdrop; none when 0.
+  std::size_t _lastAbove = 0;      // The first piece above those that changed in the frame before.
 };
 
 // Without a graphics device, OpenGL is emulated on the processor: it loads a compiler, starts a thread for each core

@@ -31,8 +31,9 @@ class OpenClips {
     return clips;
   }
 
-  static bool Alike(const Commands& a, const OpenClips& inA, const Commands& b, const OpenClips& inB) {
-    return std::ranges::equal(inA._starts, inB._starts, [&](std::size_t i, std::size_t j) { return a[i] == b[j]; });
+  // `a(i)` and `b(j)` are the commands of the two lists.
+  static bool Alike(auto a, const OpenClips& inA, auto b, const OpenClips& inB) {
+    return std::ranges::equal(inA._starts, inB._starts, [&](std::size_t i, std::size_t j) { return a(i) == b(j); });
   }
 
   const std::vector<std::size_t>& starts() const { return _starts; }
@@ -40,6 +41,10 @@ class OpenClips {
  private:
   std::vector<std::size_t> _starts;
 };
+
+auto At(const Commands& commands) {
+  return [&commands](std::size_t i) -> const UI::DrawCommand& { return commands[i]; };
+}
 
 // Where two lists differ: from their first command that differs to the ends of the commands that they end alike with.
 struct Stretch {
@@ -57,7 +62,7 @@ Stretch Between(const Commands& now, const Commands& before) {
     ++last;
   }
   // Those at the end keep their triangles only under the same clips.
-  if (last > 0 && !OpenClips::Alike(now, OpenClips::Before(now, now.size() - last), before,
+  if (last > 0 && !OpenClips::Alike(At(now), OpenClips::Before(now, now.size() - last), At(before),
                                     OpenClips::Before(before, before.size() - last))) {
     last = 0;
   }
@@ -70,18 +75,40 @@ bool IsClip(const UI::DrawCommand& command) {
 
 }  // namespace
 
-void Renderer::Render(const UI::DrawList& list, const Viewport& viewport, Frame& frame, const UI::DrawList* before) {
+template <class MakeChanges>
+void Renderer::Redraw(const Commands& now, const Viewport& viewport, Frame& frame, std::size_t beforeSize,
+                      MakeChanges makeChanges) {
   frame.changes.clear();
+  frame.firstChangedPiece = std::numeric_limits<std::size_t>::max();
+  frame.endChangedPiece = 0;
   _glyphs.SetCanvasArea(viewport.area().width * viewport.area().height);
   const bool madeFromBefore =
-      before != nullptr && frame.screen == viewport.screen() && frame.pieces.size() == before->commands().size() + 1;
+      beforeSize != kNoList && frame.screen == viewport.screen() && frame.pieces.size() == beforeSize + 1;
   const int restarts = _glyphs.restarts();
-  if (madeFromBefore) RenderChanges(list.commands(), before->commands(), viewport, frame);
+  if (madeFromBefore) makeChanges();
   // Shapes that kept their triangles would hold on to the pages that the atlas has let go of.
-  if (!madeFromBefore || _glyphs.restarts() != restarts) RenderAll(list.commands(), viewport, frame);
+  if (!madeFromBefore || _glyphs.restarts() != restarts) RenderAll(now, viewport, frame);
   if (!frame.changes.empty()) ++frame.revision;
   _bitmaps.SetBudget(static_cast<std::size_t>(viewport.area().width * viewport.area().height * kTextureBytesPerPixel));
   _bitmaps.EndFrame();
+}
+
+void Renderer::Render(const UI::DrawList& list, const Viewport& viewport, Frame& frame, const UI::DrawList* before) {
+  const Commands& now = list.commands();
+  Redraw(now, viewport, frame, before != nullptr ? before->commands().size() : kNoList,
+         [&] { RenderChanges(now, before->commands(), viewport, frame); });
+}
+
+void Renderer::Update(const UI::DrawList& list, const Viewport& viewport, Frame& frame) {
+  const Commands& now = list.commands();
+  if (list.isFresh()) {
+    Redraw(now, viewport, frame, list.before().size(), [&] { RenderChanges(now, list.before(), viewport, frame); });
+    return;
+  }
+  // Edits replace as many commands as they put in.
+  Redraw(now, viewport, frame, now.size(), [&] {
+    for (const UI::DrawList::Edit& edit : list.edits()) RenderEdit(now, edit, viewport, frame);
+  });
 }
 
 // Each command makes one piece, after that of the canvas.
@@ -104,16 +131,31 @@ void Renderer::RenderAll(const Commands& commands, const Viewport& viewport, Fra
   for (const UI::DrawCommand& command : commands) frame.pieces.push_back(Paint(command, context, frame));
   frame.screen = viewport.screen();
   frame.firstChangedPiece = 0;
+  frame.endChangedPiece = frame.pieces.size();
   frame.changes.assign(1, {0, 0, static_cast<float>(frame.screen.width), static_cast<float>(frame.screen.height)});
 }
 
 // The lists agree on a first and a last run of commands; those between are made again, except those that are alike at
-// the same place when both runs between are as long. Piece i + 1 of the frame is that of command i.
+// the same place when both runs between are as long.
 void Renderer::RenderChanges(const Commands& now, const Commands& before, const Viewport& viewport, Frame& frame) {
   const auto [first, endNow, endBefore] = Between(now, before);
   if (first == now.size() && first == before.size()) return;
-  const bool inStep = endNow == endBefore;
+  RenderStretch(now, first, endNow, endBefore, At(before), viewport, frame);
+}
 
+void Renderer::RenderEdit(const Commands& now, const UI::DrawList::Edit& edit, const Viewport& viewport, Frame& frame) {
+  const std::size_t end = edit.first + edit.replaced.size();
+  const auto before = [&](std::size_t i) -> const UI::DrawCommand& {
+    return i >= edit.first && i < end ? edit.replaced[i - edit.first] : now[i];
+  };
+  RenderStretch(now, edit.first, end, end, before, viewport, frame);
+}
+
+// Piece i + 1 of the frame is that of command i.
+template <class Before>
+void Renderer::RenderStretch(const Commands& now, std::size_t first, std::size_t endNow, std::size_t endBefore,
+                             Before before, const Viewport& viewport, Frame& frame) {
+  const bool inStep = endNow == endBefore;
   FrameBuilder builder(_changed, viewport.area());
   _changed.pieces.clear();
   const PaintContext context{builder, _resources, _glyphs, _bitmaps, viewport};
@@ -125,10 +167,11 @@ void Renderer::RenderChanges(const Commands& now, const Commands& before, const 
   bool clipsAlike = true;
   // Where the stretches differ in length, every piece after them moves.
   std::size_t firstChanged = inStep ? std::numeric_limits<std::size_t>::max() : first + 1;
+  std::size_t endChanged = 0;
   for (std::size_t i = first; i < endNow; ++i) {
     const UI::DrawCommand& command = now[i];
     const Piece* const old = inStep ? &frame.pieces[i + 1] : nullptr;
-    if (old != nullptr && clipsAlike && !IsClip(command) && command == before[i]) {
+    if (old != nullptr && clipsAlike && !IsClip(command) && command == before(i)) {
       _changed.pieces.push_back(_changed.Append(frame, *old));
     } else {
       const Piece made = Paint(command, context, _changed);
@@ -136,19 +179,21 @@ void Renderer::RenderChanges(const Commands& now, const Commands& before, const 
         if (old != nullptr) frame.MarkChanged(old->bounds);
         frame.MarkChanged(made.bounds);
         firstChanged = std::min(firstChanged, i + 1);
+        endChanged = i + 2;
       }
       _changed.pieces.push_back(made);
     }
-    if (inStep && (IsClip(command) || IsClip(before[i]))) {
+    if (inStep && (IsClip(command) || IsClip(before(i)))) {
       clipsNow.Follow(command, i);
-      clipsBefore.Follow(before[i], i);
-      clipsAlike = OpenClips::Alike(now, clipsNow, before, clipsBefore);
+      clipsBefore.Follow(before(i), i);
+      clipsAlike = OpenClips::Alike(At(now), clipsNow, before, clipsBefore);
     }
   }
   for (std::size_t i = first; !inStep && i < endBefore; ++i) frame.MarkChanged(frame.pieces[i + 1].bounds);
-  frame.firstChangedPiece = firstChanged;
+  frame.firstChangedPiece = std::min(frame.firstChangedPiece, firstChanged);
 
   frame.Replace(first + 1, endBefore + 1, _changed);
+  frame.endChangedPiece = std::max(frame.endChangedPiece, inStep ? endChanged : frame.pieces.size());
 }
 
 Bitmap Renderer::RenderToBitmap(const UI::DrawList& list, const Viewport& viewport) {

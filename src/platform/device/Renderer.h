@@ -1,6 +1,7 @@
 // Turns a draw list into a frame of triangles for one viewport, and keeps the textures that this takes.
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "platform/device/BitmapCache.h"
@@ -22,6 +23,9 @@ class Renderer {
   // from by this renderer: the shapes that both lists hold alike, under the same clips, then keep their triangles, and
   // `frame.changes` holds only where the two pictures differ.
   void Render(const UI::DrawList& list, const Viewport& viewport, Frame& frame, const UI::DrawList* before = nullptr);
+  // The same, where `frame` was last made from `list` as it stood when it was last settled: only what the list has
+  // changed since is made again.
+  void Update(const UI::DrawList& list, const Viewport& viewport, Frame& frame);
 
   // The finished picture, with no window or GPU.
   Bitmap RenderToBitmap(const UI::DrawList& list, const Viewport& viewport);
@@ -29,8 +33,20 @@ class Renderer {
  private:
   using Commands = std::vector<UI::DrawCommand>;
 
+  // Makes `frame` from `now`: by `makeChanges` where it was made from a list of `beforeSize` commands, and afresh
+  // otherwise, as when there was none (`kNoList`).
+  static constexpr std::size_t kNoList = std::numeric_limits<std::size_t>::max();
+  template <class MakeChanges>
+  void Redraw(const Commands& now, const Viewport& viewport, Frame& frame, std::size_t beforeSize,
+              MakeChanges makeChanges);
   void RenderAll(const Commands& commands, const Viewport& viewport, Frame& frame);
   void RenderChanges(const Commands& now, const Commands& before, const Viewport& viewport, Frame& frame);
+  void RenderEdit(const Commands& now, const UI::DrawList::Edit& edit, const Viewport& viewport, Frame& frame);
+  // Makes again the commands of `now` from `first` up to `endNow`, in place of the pieces of those of `before` up to
+  // `endBefore`; `before(i)` is command i of the list before, which is that of `now` outside the stretch.
+  template <class Before>
+  void RenderStretch(const Commands& now, std::size_t first, std::size_t endNow, std::size_t endBefore, Before before,
+                     const Viewport& viewport, Frame& frame);
   static Piece Paint(const UI::DrawCommand& command, const PaintContext& context, Frame& frame);
 
   AssetResources& _resources;

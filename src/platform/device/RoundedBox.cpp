@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <span>
+#include <vector>
 
 namespace Poker::Device {
 namespace {
 
 using UI::CornerRadii;
+
+constexpr int kMostSegments = 64;
 using UI::Vec2;
 
 CornerRadii Fit(const CornerRadii& radii, Vec2 size) {
@@ -27,6 +32,22 @@ Vec2 Shrink(Vec2 radius, float horizontal, float vertical) {
   return {std::max(0.0F, radius.x - horizontal), std::max(0.0F, radius.y - vertical)};
 }
 
+// For each point of a quarter circle in that many segments, 1 less its cosine and 1 less its sine: worked out once, as
+// a frame traces many outlines.
+std::span<const Vec2> QuarterTurn(int segments) {
+  static const auto kTurns = [] {
+    std::array<std::vector<Vec2>, kMostSegments + 1> turns;
+    for (int count = 0; count <= kMostSegments; ++count) {
+      for (int i = 0; i <= count; ++i) {
+        const float angle = count == 0 ? 0 : UI::Radians(90) * static_cast<float>(i) / static_cast<float>(count);
+        turns.at(static_cast<std::size_t>(count)).push_back({1 - std::cos(angle), 1 - std::sin(angle)});
+      }
+    }
+    return turns;
+  }();
+  return kTurns.at(static_cast<std::size_t>(segments));
+}
+
 }  // namespace
 
 RoundedBox::RoundedBox(const UI::Rect& rect, const CornerRadii& radii, float pixelsPerUnit)
@@ -37,9 +58,8 @@ RoundedBox::RoundedBox(const UI::Rect& rect, const CornerRadii& radii, float pix
   }
   // This many segments keep a quarter circle within a tenth of a pixel of its true course.
   constexpr float kSegmentsPerRootPixel = 1.75F;
-  constexpr float kMostSegments = 64;
-  _segments =
-      static_cast<int>(std::min(kMostSegments, std::ceil(kSegmentsPerRootPixel * std::sqrt(largest * pixelsPerUnit))));
+  _segments = static_cast<int>(std::min(static_cast<float>(kMostSegments),
+                                        std::ceil(kSegmentsPerRootPixel * std::sqrt(largest * pixelsPerUnit))));
 }
 
 bool RoundedBox::isEllipse() const {
@@ -57,11 +77,10 @@ Outline RoundedBox::Trace(const UI::Edges& inset) const {
           box.size());
 
   const auto perCorner = static_cast<std::size_t>(_segments) + 1;
+  const std::span<const Vec2> steps = QuarterTurn(_segments);
   Outline points(4 * perCorner);
   for (std::size_t i = 0; i < perCorner; ++i) {
-    const float angle = _segments == 0 ? 0 : UI::Radians(90) * static_cast<float>(i) / static_cast<float>(_segments);
-    const float rising = 1 - std::cos(angle);
-    const float falling = 1 - std::sin(angle);
+    const auto [rising, falling] = steps[i];
     points[i] = {box.x + radii.topLeft.x * rising, box.y + radii.topLeft.y * falling};
     points[i + perCorner] = {box.right() - radii.topRight.x * falling, box.y + radii.topRight.y * rising};
     points[i + 2 * perCorner] = {box.right() - radii.bottomRight.x * rising,

@@ -152,13 +152,33 @@ void ShapePainter::FillRect(const Rect& rect, const Paint& paint) const {
                    MakeVertex({rect.right(), rect.bottom()}, paint), MakeVertex({rect.x, rect.bottom()}, paint));
 }
 
-// A strip from side to side makes far fewer long slivers than a fan would.
+// A strip from side to side makes far fewer long slivers than a fan would. It runs down from the top, so that a row of
+// pixels crosses few of its triangles.
 void ShapePainter::FillConvex(const Outline& outline, const Paint& paint, float coverage) const {
   _builder.SetTexture(paint.texture);
   const std::size_t count = outline.size();
   const auto vertex = [&](std::size_t index) { return MakeVertex(outline[index % count], paint, coverage); };
-  for (std::size_t right = count / 4, left = right - 1 + count; right + 1 < left; ++right, --left) {
-    _builder.AddQuad(vertex(left), vertex(right), vertex(right + 1), vertex(left - 1));
+  if (_toPixels.b == 0 && _toPixels.c == 0) {
+    for (std::size_t right = count / 4, left = right - 1 + count; right + 1 < left; ++right, --left) {
+      _builder.AddQuad(vertex(left), vertex(right), vertex(right + 1), vertex(left - 1));
+    }
+    return;
+  }
+  // Turned, the outline's top is elsewhere on the screen. The strip starts from the point highest there, and each step
+  // down takes the side whose next point is the higher, so that a row crosses at most two triangles.
+  const auto height = [&](std::size_t index) { return _toPixels.Apply(outline[index % count]).y; };
+  std::size_t top = 0;
+  for (std::size_t i = 1; i < count; ++i) top = height(i) < height(top) ? i : top;
+  std::size_t left = top + count - 1;
+  std::size_t right = top + 1;
+  UI::Vertex leftVertex = vertex(left);
+  UI::Vertex rightVertex = vertex(right);
+  _builder.AddTriangle(leftVertex, vertex(top), rightVertex);
+  while (right + 1 < left) {
+    const bool takesRight = height(right + 1) <= height(left - 1);
+    const UI::Vertex next = vertex(takesRight ? ++right : --left);
+    _builder.AddTriangle(leftVertex, rightVertex, next);
+    (takesRight ? rightVertex : leftVertex) = next;
   }
 }
 

@@ -1,7 +1,6 @@
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "platform/device/AssetResources.h"
 #include "platform/device/ShapePainter.h"
@@ -61,7 +60,10 @@ ShapePainter::Paint ShapePainter::ImagePaint(UI::ImageId id, Vec2 drawnSize, UI:
   const float wanted = std::max(drawnSize.x * scale, (drawnSize.y * scale - 1) * aspect);
   const float width = std::max(1.0F, std::round(std::min(wanted, kLargestTexture * std::min(1.0F, aspect))));
 
-  auto bitmap = _context.bitmaps.Get(fmt::format("image {} {}", static_cast<int>(id), width), [&] {
+  // Built by hand: every frame looks up the images that it draws again.
+  const std::string key =
+      "image " + std::to_string(static_cast<int>(id)) + ' ' + std::to_string(static_cast<int>(width));
+  auto bitmap = _context.bitmaps.Get(key, [&] {
     try {
       return file.Rasterize(static_cast<int>(width));
     } catch (const std::runtime_error& error) {

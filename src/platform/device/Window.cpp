@@ -71,8 +71,7 @@ struct Window::State {
   Renderer renderer{resources};
   UI::Panel panel{resources};
   WindowSpace space{Viewport({})};
-  UI::DrawList painted;
-  UI::DrawList shown;
+  UI::DrawList painted;  // What `frame` was made from, once settled.
   Frame frame;
   bool mustDraw = true;  // Even if the panel has not changed.
 };
@@ -150,8 +149,8 @@ void Window::State::Draw() {
   if (!mustDraw && !panel.needsRedraw()) return;
   panel.Paint(painted);
   const std::uint64_t revision = frame.revision;
-  renderer.Render(painted, space.viewport, frame, &shown);
-  std::swap(painted, shown);
+  renderer.Update(painted, space.viewport, frame);
+  painted.Settle();
   if (std::exchange(mustDraw, false) || frame.revision != revision) presenter->Present(frame);
 }
 

@@ -124,25 +124,64 @@ struct DrawCommand {
   bool operator==(const DrawCommand&) const = default;
 };
 
+// A list is either painted afresh (`Clear`, then `Add`) or edited in place (`Replace`), and remembers how it changed
+// since it was last `Settle`d, so that whoever draws it can redraw only what changed.
 class DrawList {
  public:
-  // Empties the list but keeps its storage for the next frame.
-  void Clear() { _commands.clear(); }
+  // Commands that `Replace` put in place of as many others: where, and the ones that they replaced.
+  struct Edit {
+    std::size_t first = 0;
+    std::vector<DrawCommand> replaced;
+  };
+
+  DrawList() = default;
+  DrawList(const DrawList& other) : _commands(other._commands) {}
+  DrawList(DrawList&& other) noexcept : _commands(std::move(other._commands)) { ++other._version; }
+  DrawList& operator=(const DrawList& other);
+  DrawList& operator=(DrawList&& other) noexcept;
+  ~DrawList() = default;
+
+  // Empties the list for painting it afresh, but keeps its storage for the next frame. What it held when it was last
+  // settled stays as `before`.
+  void Clear();
 
   void Add(Shape shape, const Transform& transform = {}, float opacity = 1) {
     _commands.push_back({std::move(shape), transform, opacity});
+    ++_version;
   }
   void PushClip(const Rect& rect, const CornerRadii& radii, const Transform& transform) {
     Add(BeginClip{rect, radii}, transform);
   }
   void PopClip() { Add(EndClip{}); }
 
+  // Puts `commands` in place of as many from `first`, which must lie within the list. `commands` is left empty.
+  void Replace(std::size_t first, std::vector<DrawCommand>& commands);
+
+  // The list is drawn as it stands: what it held before and its edits no longer matter.
+  void Settle();
+  // Since the list was last settled it has been painted afresh, and `before` is what it held then; otherwise it has
+  // only been edited, as `edits` tell.
+  bool isFresh() const { return _fresh; }
+  const std::vector<DrawCommand>& before() const { return _before; }
+  const std::vector<Edit>& edits() const { return _edits; }
+
   const std::vector<DrawCommand>& commands() const { return _commands; }
 
-  bool operator==(const DrawList&) const = default;
+  // Tells this list's contents from any other list's, and from its own at another time.
+  std::uint64_t id() const { return _id; }
+  std::uint64_t version() const { return _version; }
+
+  bool operator==(const DrawList& other) const { return _commands == other._commands; }
 
  private:
+  static std::uint64_t NewId();
+
   std::vector<DrawCommand> _commands;
+  std::vector<DrawCommand> _before;
+  std::vector<Edit> _edits;
+  bool _fresh = true;
+  std::uint64_t _id = NewId();
+  std::uint64_t _version = 0;
 };
 
 }  // namespace Poker::UI

@@ -24,6 +24,16 @@ struct EventHandler {
   std::function<void(ElementEvent&)> action;
 };
 
+// Where an element's picture lay in the draw list that its panel last painted, and what it was painted within.
+struct PaintRecord {
+  std::uint64_t painting = 0;  // The panel's painting that this is of; none is 0.
+  std::size_t firstCommand = 0;
+  std::size_t endCommand = 0;
+  Transform transform;  // Of its parent, to the panel.
+  float opacity = 1;    // Of its parent.
+  Rect view;            // Outside which nothing is painted.
+};
+
 struct ElementState {
   explicit ElementState(Element& owner) : inlineStyle(owner) {}
 
@@ -52,6 +62,8 @@ struct ElementState {
 
   LayoutState layout;
   std::optional<ImageInfo> image;  // Of the background; looked up when it is first painted.
+  PaintRecord painted;
+  bool repaintAsked = false;  // It is among the panel's `repainted`.
 
   // Shared, so that a handler outlives its own removal.
   std::vector<std::shared_ptr<EventHandler>> handlers;

@@ -152,7 +152,19 @@ Vec2 Element::translation() const {
 void Element::DrawContent(Painter& /*painter*/) {}
 
 void Element::Repaint() {
-  if (panel() && !panel()->needsRedraw() && IsDisplayedInPanel(*this)) panel()->state().needsRedraw = true;
+  if (!panel()) return;
+  PanelState& owner = panel()->state();
+  // Painting the tree again in place of a few of its elements gives the same list only if it knows all of them.
+  constexpr std::size_t kMostRepainted = 16;
+  if (!owner.repaintAll && !_state->repaintAsked) {
+    if (owner.repainted.size() < kMostRepainted) {
+      _state->repaintAsked = true;
+      owner.repainted.emplace_back(this);
+    } else {
+      owner.repaintAll = true;
+    }
+  }
+  if (!owner.needsRedraw && IsDisplayedInPanel(*this)) owner.needsRedraw = true;
 }
 
 Vec2 Element::MeasureContent(float /*maxWidth*/) { return {}; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <vector>
 
 #include "platform/runtime/Log.h"
 #include "platform/ui/ElementState.h"
@@ -90,36 +91,112 @@ struct Surroundings {
   Rect view;
 };
 
-void Paint(Element& element, const Surroundings& outer, Resources& resources, DrawList& list) {
-  ElementState& state = element.state();
-  const Style& style = state.style;
-  if (style.display == Display::None || style.opacity <= 0 || style.scale.x == 0 || style.scale.y == 0) return;
+// Walks a tree, and writes down where each element's picture lies when `painting` is not 0.
+class Walk {
+ public:
+  // The list's commands will stand from `base` on in the list that the records are of.
+  Walk(Resources& resources, DrawList& list, std::uint64_t painting, std::size_t base = 0)
+      : _resources(resources), _list(list), _painting(painting), _base(base) {}
 
-  Surroundings inner{outer.transform * LocalTransform(state), outer.opacity * std::min(style.opacity, 1.0F),
-                     outer.view};
-  const Rect box{0, 0, state.layout.rect.width, state.layout.rect.height};
-  const Rect bounds = inner.transform.Bounds(box);
-  const bool painted =
-      style.visibility == Visibility::Visible && !bounds.Inset(Edges::All(-kOverhang)).Intersection(outer.view).empty();
-  Painter painter(list, resources, inner.transform, inner.opacity);
-  if (painted && !box.empty()) PaintBackground(state, box, painter);
-
-  const bool clips = style.overflow == Overflow::Hidden;
-  if (clips) {
-    inner.view = outer.view.Intersection(bounds);
-    if (inner.view.empty()) return;
-    list.PushClip(box.Inset(style.borderWidths()), Grown(RadiiOf(style, box.size()), -style.borderTopWidth),
-                  inner.transform);
+  void Paint(Element& element, const Surroundings& outer) {
+    const std::size_t first = _base + _list.commands().size();
+    PaintWithin(element, outer);
+    if (_painting != 0) {
+      element.state().painted = {_painting,       first,         _base + _list.commands().size(),
+                                 outer.transform, outer.opacity, outer.view};
+    }
   }
-  if (painted) element.DrawContent(painter);
-  for (const auto& child : state.children) Paint(*child, inner, resources, list);
-  if (clips) list.PopClip();
+
+ private:
+  void PaintWithin(Element& element, const Surroundings& outer) {
+    ElementState& state = element.state();
+    const Style& style = state.style;
+    if (style.display == Display::None || style.opacity <= 0 || style.scale.x == 0 || style.scale.y == 0) return;
+
+    Surroundings inner{outer.transform * LocalTransform(state), outer.opacity * std::min(style.opacity, 1.0F),
+                       outer.view};
+    const Rect box{0, 0, state.layout.rect.width, state.layout.rect.height};
+    const Rect bounds = inner.transform.Bounds(box);
+    const bool painted = style.visibility == Visibility::Visible &&
+                         !bounds.Inset(Edges::All(-kOverhang)).Intersection(outer.view).empty();
+    Painter painter(_list, _resources, inner.transform, inner.opacity);
+    if (painted && !box.empty()) PaintBackground(state, box, painter);
+
+    const bool clips = style.overflow == Overflow::Hidden;
+    if (clips) {
+      inner.view = outer.view.Intersection(bounds);
+      if (inner.view.empty()) return;
+      _list.PushClip(box.Inset(style.borderWidths()), Grown(RadiiOf(style, box.size()), -style.borderTopWidth),
+                     inner.transform);
+    }
+    if (painted) element.DrawContent(painter);
+    for (const auto& child : state.children) Paint(*child, inner);
+    if (clips) _list.PopClip();
+  }
+
+  Resources& _resources;
+  DrawList& _list;
+  std::uint64_t _painting;
+  std::size_t _base;
+};
+
+// Elements that are not painted again keep no record that could be taken for one of this painting.
+void ForgetRecords(Element& element) {
+  element.state().painted.painting = 0;
+  for (const auto& child : element.state().children) ForgetRecords(*child);
+}
+
+bool IsDisplayed(const Element& element) {
+  for (const Element* above = &element; above; above = above->parent()) {
+    if (above->state().style.display == Display::None) return false;
+  }
+  return true;
+}
+
+// Whether `element` lies within one of the others, which are marked.
+bool WithinMarked(const Element& element) {
+  for (const Element* above = element.parent(); above; above = above->parent()) {
+    if (above->state().repaintAsked) return true;
+  }
+  return false;
 }
 
 }  // namespace
 
-void PaintTree(Element& root, const Rect& view, Resources& resources, DrawList& list) {
-  Paint(root, {.view = view}, resources, list);
+void PaintTree(Element& root, const Rect& view, Resources& resources, DrawList& list, std::uint64_t painting) {
+  Walk(resources, list, painting).Paint(root, {.view = view});
+}
+
+bool RepaintInPlace(std::span<Element* const> elements, std::uint64_t painting, Resources& resources, DrawList& list) {
+  // Only the outermost of those that lie within one another are painted again, with all that they hold.
+  for (Element* element : elements) element->state().repaintAsked = true;
+  std::vector<Element*> outermost;
+  for (Element* element : elements) {
+    if (!WithinMarked(*element)) outermost.push_back(element);
+  }
+  for (Element* element : elements) element->state().repaintAsked = false;
+
+  struct Part {
+    std::size_t first;
+    std::vector<DrawCommand> commands;
+  };
+  std::vector<Part> parts;
+  for (Element* element : outermost) {
+    const PaintRecord record = element->state().painted;
+    // One that was not painted last time may be one that nothing shows, or one that would be new in the list.
+    if (record.painting != painting) {
+      if (IsDisplayed(*element)) return false;
+      continue;
+    }
+    ForgetRecords(*element);
+    DrawList made;
+    Walk(resources, made, painting, record.firstCommand)
+        .Paint(*element, {record.transform, record.opacity, record.view});
+    if (made.commands().size() != record.endCommand - record.firstCommand) return false;
+    parts.push_back({record.firstCommand, {made.commands().begin(), made.commands().end()}});
+  }
+  for (Part& part : parts) list.Replace(part.first, part.commands);
+  return true;
 }
 
 }  // namespace Poker::UI

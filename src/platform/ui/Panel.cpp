@@ -54,7 +54,9 @@ Resources& Panel::resources() { return _state->resources; }
 Vec2 Panel::size() const { return _state->size; }
 
 void Panel::setSize(Vec2 size) {
-  if (std::exchange(_state->size, size) != size) FlexLayout::Invalidate(root());
+  if (std::exchange(_state->size, size) == size) return;
+  FlexLayout::Invalidate(root());
+  _state->repaintAll = true;  // The tree is painted within a view of the panel's size.
 }
 
 Edges Panel::safeArea() const { return _state->safeArea; }
@@ -86,9 +88,24 @@ bool Panel::needsRedraw() const { return _state->needsRedraw; }
 
 void Panel::Paint(DrawList& list) {
   UpdateLayout();
-  _state->needsRedraw = false;
-  list.Clear();
-  PaintTree(root(), {0, 0, _state->size.x, _state->size.y}, resources(), list);
+  PanelState& state = *_state;
+  state.needsRedraw = false;
+  std::vector<Element*> asked;
+  for (const Handle<Element>& handle : std::exchange(state.repainted, {})) {
+    Element* const element = handle.get();
+    if (element != nullptr) element->state().repaintAsked = false;
+    if (element == nullptr || element->panel() != this) state.repaintAll = true;
+    asked.push_back(element);
+  }
+  // Only what asked is painted again, where the list is as this panel painted it last.
+  const bool inPlace = !std::exchange(state.repaintAll, false) && list.id() == state.paintedList &&
+                       list.version() == state.paintedVersion;
+  if (!inPlace || !RepaintInPlace(asked, state.painting, resources(), list)) {
+    list.Clear();
+    PaintTree(root(), {0, 0, state.size.x, state.size.y}, resources(), list, ++state.painting);
+  }
+  state.paintedList = list.id();
+  state.paintedVersion = list.version();
 }
 
 void Panel::PointerDown(Vec2 position) {

@@ -37,6 +37,14 @@ struct PanelState {
   std::uint64_t updates = 0;
   bool walking = false;  // Style, layout or painting is under way, and must not be started from within itself.
   bool needsRedraw = true;
+  // The elements that asked to be painted again since the last painting, while they are few. Beyond that, or after
+  // a change that they do not tell, the whole tree is.
+  std::vector<Handle<Element>> repainted;
+  bool repaintAll = true;
+  // The painting that the elements' records are of, and the draw list that it filled, as it stood afterwards.
+  std::uint64_t painting = 0;
+  std::uint64_t paintedList = 0;
+  std::uint64_t paintedVersion = 0;
   std::vector<std::function<void()>> posted;
   std::vector<Handle<Element>> transitioning;
   // While the end of a transition is reported: when it was due. One that its handler starts follows on without a gap.

@@ -96,6 +96,48 @@ TEST_F(RendererTest, UprightBoxesAreCrispAndTranslucentOnesHaveNoSeams) {
   }
 }
 
+// Turned, a shape is filled in a strip that runs down the screen; its triangles must meet with no gap and no overlap.
+TEST_F(RendererTest, TurnedTranslucentShapesHaveNoSeams) {
+  constexpr Vec2 kCentre{360.4F, 640.7F};
+  constexpr float kMargin = 3;
+  const struct {
+    const char* name;
+    Vec2 half;
+    float radius;
+  } shapes[] = {
+      {"circle", {150, 150}, 150}, {"pill", {150, 60}, 999}, {"rounded", {150, 90}, 30}, {"square", {150, 90}, 0}};
+  for (const auto& shape : shapes) {
+    for (const float angle : {7.0F, 45.0F, 100.0F, 213.0F}) {
+      Clear();
+      const Transform turned = Transform::Translation(kCentre) * Transform::Rotation(angle);
+      list.Add(BoxShape{.rect = {-shape.half.x, -shape.half.y, 2 * shape.half.x, 2 * shape.half.y},
+                        .radii = CornerRadii::All(shape.radius),
+                        .color = kRed},
+               turned, 0.5F);
+      const Bitmap picture = Draw();
+      const Transform back = turned.Inverse().value();
+      // Well inside the outline, clear of its soft edge: within the box and, near a corner, within its rounding.
+      const float rounding = std::min({shape.radius, shape.half.x, shape.half.y});
+      int checked = 0;
+      for (int y = 440; y < 840; ++y) {
+        for (int x = 160; x < 560; ++x) {
+          const Vec2 local = back.Apply({static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F});
+          const Vec2 corner{std::max(0.0F, std::abs(local.x) - (shape.half.x - rounding)),
+                            std::max(0.0F, std::abs(local.y) - (shape.half.y - rounding))};
+          const Vec2 fromCorner{corner.x / (rounding - kMargin), corner.y / (rounding - kMargin)};
+          const bool inside = std::abs(local.x) < shape.half.x - kMargin &&
+                              std::abs(local.y) < shape.half.y - kMargin &&
+                              (rounding <= kMargin || fromCorner.Length() < 1);
+          if (!inside) continue;
+          ++checked;
+          ASSERT_NEAR(Red(picture.At(x, y)), 128, 1) << shape.name << " at " << angle << ": " << x << ", " << y;
+        }
+      }
+      EXPECT_GT(checked, 10000) << shape.name;
+    }
+  }
+}
+
 TEST_F(RendererTest, ClipsNestAndMayBeRoundOrTurned) {
   const BoxShape everything{.rect = {0, 0, 720, 1280}, .color = kRed};
   list.PushClip({0, 0, 200, 1280}, {}, {});

@@ -8,6 +8,7 @@
 #include "platform/device/Renderer.h"
 #include "platform/runtime/Audio.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Painting.h"
 #include "platform/ui/Panel.h"
 #include "support/RuntimeTest.h"
 
@@ -118,8 +119,9 @@ TEST_F(WindowTest, OpensWithoutASoundDevice) {
   EXPECT_EQ(AudioOutput::current, nullptr);
 }
 
-// A ring that turns over a shaded seat, a countdown over the ring and a chip elsewhere: the window repaints only what
-// changed, in part over what it kept of the seat, and must show what drawing the whole picture afresh shows.
+// A ring that turns over a shaded seat, a countdown and a see-through plate over the ring and a chip elsewhere: the
+// window repaints only what changed, in part over what it kept of the seat and with what it kept of the plate above,
+// and must show what drawing the whole picture afresh shows.
 TEST_F(WindowTest, RepaintingOnlyWhatChangedShowsTheWholePicture) {
   Open();
   UI::Element& root = window->panel().root();
@@ -133,12 +135,17 @@ TEST_F(WindowTest, RepaintingOnlyWhatChangedShowsTheWholePicture) {
     .timer { position: absolute; left: 120px; color: #f4f6fb; font-size: 22px; background-color: #0d1220; }
     .chip { position: absolute; left: 500px; top: 900px; width: 40px; height: 40px; border-radius: 20px; }
     .chip { background-color: #d6504a; }
+    .plate {
+      position: absolute; left: -20px; top: 120px; width: 200px; height: 50px; border-radius: 12px;
+      border: 2px solid #f0c05a80; background-color: #0d122099; box-shadow: 0 3px 8px #00000073;
+    }
   )");
   root.Emplace("", "felt");
   UI::Element& seat = root.Emplace("", "seat");
   UI::Element& ring = seat.Emplace("", "ring");
   auto& timer = seat.Emplace<UI::Label>("32");
   timer.EnableClass("timer", true);
+  seat.Emplace("", "plate").Emplace<UI::Label>("Astrid").style().setColor(UI::Color::Rgb(0xf4f6fb));
   UI::Element& chip = root.Emplace("", "chip");
 
   AssetResources resources;
@@ -150,7 +157,10 @@ TEST_F(WindowTest, RepaintingOnlyWhatChangedShowsTheWholePicture) {
     if (frame >= 20) chip.setTranslation({static_cast<float>(frame), 0});
     chip.setDisplayed(frame < 30 || frame > 33);
     window->RunFrame(10ms);
-    window->panel().Paint(list);
+    // Painted from scratch, as the window paints only what changed.
+    list.Clear();
+    const UI::Vec2 size = window->panel().size();
+    UI::PaintTree(window->panel().root(), {0, 0, size.x, size.y}, resources, list);
     const Bitmap whole = renderer.RenderToBitmap(list, Viewport({1000, 800}));
     std::vector<Pixel> expected;
     for (const Pixel pixel : whole.pixels) expected.push_back(pixel & kColour);
