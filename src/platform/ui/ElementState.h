@@ -73,4 +73,7 @@ struct ElementState {
 // From the element's own coordinates to its parent's.
 Transform LocalTransform(const ElementState& state);
 
+// Whether the element is in a panel and neither it nor any element above it is out of the layout.
+bool IsDisplayedInPanel(const Element& element);
+
 }  // namespace Poker::UI

@@ -8,7 +8,6 @@
 #include "platform/ui/StyleSheet.h"
 
 namespace Poker::UI {
-namespace {
 
 bool IsDisplayedInPanel(const Element& element) {
   for (const Element* above = &element; above; above = above->parent()) {
@@ -16,6 +15,8 @@ bool IsDisplayedInPanel(const Element& element) {
   }
   return element.panel() != nullptr;
 }
+
+namespace {
 
 const LayoutState& CurrentLayout(const Element& element) {
   if (element.panel()) element.panel()->UpdateLayout();

@@ -146,13 +146,6 @@ void ForgetRecords(Element& element) {
   for (const auto& child : element.state().children) ForgetRecords(*child);
 }
 
-bool IsDisplayed(const Element& element) {
-  for (const Element* above = &element; above; above = above->parent()) {
-    if (above->state().style.display == Display::None) return false;
-  }
-  return true;
-}
-
 // Whether `element` lies within one of the others, which are marked.
 bool WithinMarked(const Element& element) {
   for (const Element* above = element.parent(); above; above = above->parent()) {
@@ -185,7 +178,7 @@ bool RepaintInPlace(std::span<Element* const> elements, std::uint64_t painting, 
     const PaintRecord record = element->state().painted;
     // One that was not painted last time may be one that nothing shows, or one that would be new in the list.
     if (record.painting != painting) {
-      if (IsDisplayed(*element)) return false;
+      if (IsDisplayedInPanel(*element)) return false;
       continue;
     }
     ForgetRecords(*element);

@@ -94,8 +94,12 @@ void Panel::Paint(DrawList& list) {
   for (const Handle<Element>& handle : std::exchange(state.repainted, {})) {
     Element* const element = handle.get();
     if (element != nullptr) element->state().repaintAsked = false;
-    if (element == nullptr || element->panel() != this) state.repaintAll = true;
-    asked.push_back(element);
+    // One that is gone or in another panel leaves a part of the list that nobody paints again.
+    if (element == nullptr || element->panel() != this) {
+      state.repaintAll = true;
+    } else {
+      asked.push_back(element);
+    }
   }
   // Only what asked is painted again, where the list is as this panel painted it last.
   const bool inPlace = !std::exchange(state.repaintAll, false) && list.id() == state.paintedList &&
